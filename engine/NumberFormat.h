@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tallyglass {
+
+// Reads the decimal number at the start of text ("." is always the separator,
+// whatever the locale); whatever follows it is ignored. A text that does not
+// begin with a digit or a point, or holds no digit, gives 0. Never negative.
+double parseProportion(std::string_view text);
+
+// Nearest whole number, ties half away from zero. A tie is judged on the
+// decimal value of the product (to 15 significant digits), so 25 x .58, whose
+// double lands just below 14.5, still rounds to 15.
+double roundToWhole(double product);
+
+// Mask ".000": three decimals, rounded half away from zero on the decimal
+// value, no digit before the point below 1 (".101"), "1.000" for 1. A value
+// that is not a number gives "n/a".
+std::string formatProportion(double value);
+
+// Mask "###": whole number in decimal digits, no grouping, no sign; 0 gives "0".
+std::string formatCount(double count);
+
+} // namespace tallyglass
