@@ -1,0 +1,204 @@
+#include "app/MenuBar1.h"
+
+#include "app/MenuWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+
+MenuBar1& MenuBar1::instance() {
+    // Built on first use and kept for the rest of the run; the menus have no
+    // parent widget, so they outlive every window that shows them.
+    static MenuBar1* bar = new MenuBar1;
+    return *bar;
+}
+
+MenuBar1::MenuBar1() {
+    createFileMenu();
+    createEditMenu();
+    createWindowMenu();
+
+    // Asking the clipboard can block on X11, so focus changes leave Paste to the menu's opening.
+    connect(qApp, &QApplication::focusChanged, this, [this] { refreshEnabling(false); });
+    refreshEnabling(false);
+}
+
+MenuBar1::~MenuBar1() {
+    qDeleteAll(m_menus);
+}
+
+void MenuBar1::createFileMenu() {
+    QMenu* file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("E&xit"), {})
+        ->setMenuRole(QAction::QuitRole);
+    addItem(file, QStringLiteral("AboutItem"), QStringLiteral("About Title"), {})
+        ->setMenuRole(QAction::PreferencesRole);
+}
+
+void MenuBar1::createEditMenu() {
+    QMenu* edit = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"));
+    addSeparator(edit, QStringLiteral("UntitledMenu1"));
+    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"));
+    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
+    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"));
+    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("&Delete"), {});
+    addSeparator(edit, QStringLiteral("UntitledMenu0"));
+    addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
+            QStringLiteral("Ctrl+A"));
+}
+
+void MenuBar1::createWindowMenu() {
+    QMenu* window = addMenu(QStringLiteral("InfoMenu"), QStringLiteral("Window"));
+    addItem(window, QStringLiteral("ControlItem"), QStringLiteral("Control"), {});
+    addItem(window, QStringLiteral("InfoItem"), QStringLiteral("Info"), {});
+}
+
+QMenu* MenuBar1::addMenu(const QString& name, const QString& text) {
+    auto* menu = new QMenu(text);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
+    m_menus.append(menu);
+    m_menusByName.insert(name, menu);
+    m_items.insert(name, menu->menuAction());
+    return menu;
+}
+
+QAction* MenuBar1::addItem(QMenu* menu, const QString& name, const QString& text,
+                           const QString& shortcut) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
+    connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
+    m_items.insert(name, action);
+    return action;
+}
+
+QAction* MenuBar1::addSeparator(QMenu* menu, const QString& name) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    m_items.insert(name, separator);
+    return separator;
+}
+
+void MenuBar1::attachTo(QMenuBar* bar) const {
+    for (QMenu* menu : m_menus) {
+        bar->addMenu(menu);
+    }
+}
+
+QAction* MenuBar1::item(const QString& name) const {
+    return m_items.value(name);
+}
+
+QMenu* MenuBar1::menu(const QString& name) const {
+    return m_menusByName.value(name);
+}
+
+QWidget* MenuBar1::frontWindow() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->window() : nullptr;
+}
+
+void MenuBar1::dispatch(const QString& name) {
+    if (auto* window = qobject_cast<MenuWindow*>(frontWindow());
+        window && window->runMenuHandler(name)) {
+        return;
+    }
+    // The quit item's own action, for a front window without an Exit handler.
+    if (name == QLatin1String("FileQuit")) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    runEditCommand(name);
+}
+
+bool MenuBar1::runEditCommand(const QString& name) const {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+        if (name == QLatin1String("EditUndo")) {
+            field->undo();
+        } else if (name == QLatin1String("EditCut")) {
+            field->cut();
+        } else if (name == QLatin1String("EditCopy")) {
+            field->copy();
+        } else if (name == QLatin1String("EditPaste")) {
+            field->paste();
+        } else if (name == QLatin1String("EditClear")) {
+            field->del();
+        } else if (name == QLatin1String("EditSelectAll")) {
+            field->selectAll();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+        if (name == QLatin1String("EditUndo")) {
+            area->undo();
+        } else if (name == QLatin1String("EditCut")) {
+            area->cut();
+        } else if (name == QLatin1String("EditCopy")) {
+            area->copy();
+        } else if (name == QLatin1String("EditPaste")) {
+            area->paste();
+        } else if (name == QLatin1String("EditClear")) {
+            if (!area->isReadOnly()) {
+                area->textCursor().removeSelectedText();
+            }
+        } else if (name == QLatin1String("EditSelectAll")) {
+            area->selectAll();
+        } else {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+void MenuBar1::updateEnabling() {
+    refreshEnabling(true);
+}
+
+void MenuBar1::refreshEnabling(bool askClipboard) {
+    auto* window = qobject_cast<MenuWindow*>(frontWindow());
+    for (const char* name : {"AboutItem", "InfoItem", "ControlItem"}) {
+        m_items.value(QLatin1String(name))
+            ->setEnabled(window && window->handlesMenuItem(QLatin1String(name)));
+    }
+
+    bool canUndo = false;
+    bool hasSelection = false;
+    bool editable = false;
+    bool hasText = false;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+        canUndo = field->isUndoAvailable();
+        hasSelection = field->hasSelectedText();
+        editable = !field->isReadOnly();
+        hasText = !field->text().isEmpty();
+    } else if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+        editable = !area->isReadOnly();
+        canUndo = editable && area->document()->isUndoAvailable();
+        hasSelection = area->textCursor().hasSelection();
+        hasText = !area->document()->isEmpty();
+    }
+    const bool canPaste =
+        editable && (!askClipboard || !QGuiApplication::clipboard()->text().isEmpty());
+
+    m_items.value(QStringLiteral("EditUndo"))->setEnabled(canUndo);
+    m_items.value(QStringLiteral("EditCut"))->setEnabled(hasSelection && editable);
+    m_items.value(QStringLiteral("EditCopy"))->setEnabled(hasSelection);
+    m_items.value(QStringLiteral("EditPaste"))->setEnabled(canPaste);
+    m_items.value(QStringLiteral("EditClear"))->setEnabled(hasSelection && editable);
+    m_items.value(QStringLiteral("EditSelectAll"))->setEnabled(hasText);
+}

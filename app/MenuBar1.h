@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// The program's one tree of menus and commands. Every window with a menu bar
+// shows these same QMenu and QAction objects; a chosen command is dispatched
+// by the item's name to the front window's handler (see MenuWindow), and the
+// Edit commands act on the focused text control through Qt's own editing.
+class MenuBar1 : public QObject {
+    Q_OBJECT
+
+public:
+    // Built on the first call, the same instance afterwards.
+    static MenuBar1& instance();
+
+    // Puts the three menus into a window's menu bar.
+    void attachTo(QMenuBar* bar) const;
+
+    // The item of that name: a menu's own action, a separator or a command.
+    QAction* item(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QList<QMenu*> menus() const { return m_menus; }
+
+    // Runs the command as if chosen from the menu in the current front window.
+    void dispatch(const QString& name);
+
+    // Greys what the front window cannot do; runs whenever a menu opens or focus moves.
+    void updateEnabling();
+
+private:
+    MenuBar1();
+    ~MenuBar1() override;
+
+    void createFileMenu();
+    void createEditMenu();
+    void createWindowMenu();
+    QMenu* addMenu(const QString& name, const QString& text);
+    QAction* addItem(QMenu* menu, const QString& name, const QString& text,
+                     const QString& shortcut);
+    QAction* addSeparator(QMenu* menu, const QString& name);
+
+    void refreshEnabling(bool askClipboard);
+    static QWidget* frontWindow();
+    bool runEditCommand(const QString& name) const;
+
+    QList<QMenu*> m_menus;
+    QHash<QString, QAction*> m_items;
+    QHash<QString, QMenu*> m_menusByName;
+};

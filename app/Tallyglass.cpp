@@ -1,0 +1,37 @@
+#include "app/Tallyglass.h"
+
+#include "app/SingleInstance.h"
+#include "windows/AboutWnd.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+Tallyglass::Tallyglass(int& argc, char** argv)
+    : QApplication(argc, argv) {}
+
+void Tallyglass::setVersionData(const VersionData& data) {
+    m_versionData = data;
+    setApplicationName(data.packageInfo);
+    setApplicationDisplayName(data.packageInfo);
+    setApplicationVersion(data.shortVersion);
+    // The program ends only through Exit or by closing the calculator; a hidden
+    // about box or a closed help window must never end it.
+    setQuitOnLastWindowClosed(false);
+}
+
+void Tallyglass::prepareHighDpi() {
+    // Fractional scale factors (125 %, 150 %) are used as they are, so the
+    // window keeps its designed proportions on every monitor.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void Tallyglass::openFirstWindow() {
+    // A new about box shows itself; the calculator follows when it is dismissed.
+    SingleInstance<AboutWnd>::get();
+}
+
+void Tallyglass::releaseWindows() {
+    SingleInstance<helpWnd>::destroy();
+    SingleInstance<AboutWnd>::destroy();
+    SingleInstance<ControlWnd>::destroy();
+}

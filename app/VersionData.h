@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The program's version record; the executable's Windows resources carry the same values.
+struct VersionData {
+    enum class Stage { development = 0, alpha = 1, beta = 2, final = 3 };
+
+    int majorVersion = 0;
+    int minorVersion = 0;
+    int bugVersion = 0;
+    int nonReleaseVersion = 0;
+    Stage stageCode = Stage::development;
+    QString longVersion;
+    QString shortVersion;
+    QString packageInfo;
+
+    static VersionData tallyglass();
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/MenuWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// The calculator window: three proportion fields, the Calculate, Clear and "?"
+// buttons, the 1,000-case symbol display and the predictive value.
+class ControlWnd : public MenuWindow {
+    Q_OBJECT
+
+public:
+    explicit ControlWnd(QWidget* parent = nullptr);
+
+    QLineEdit* prevFld() const { return m_prevFld; }
+    QLabel* RxxText() const { return m_rxxText; }
+    QPushButton* clearBtn() const { return m_clearBtn; }
+    QPushButton* helpBtn() const { return m_helpBtn; }
+    QPushButton* calcBtn() const { return m_calcBtn; }
+    QLabel* RxxText1() const { return m_rxxText1; }
+    QLineEdit* senFld() const { return m_senFld; }
+    QLabel* Canvas1() const { return m_canvas1; }
+    QLabel* Label2() const { return m_label2; }
+    QLabel* specTxt() const { return m_specTxt; }
+    QLineEdit* specFld() const { return m_specFld; }
+    QLabel* pppTxt() const { return m_pppTxt; }
+    QLineEdit* pppFld() const { return m_pppFld; }
+    QTextEdit* ddFld() const { return m_ddFld; }
+    QLabel* note() const { return m_note; }
+    QLabel* ppTxt() const { return m_ppTxt; }
+
+    void calcBtn_MouseDown();
+    void clearBtn_MouseDown();
+    void helpBtn_MouseDown();
+
+    bool _FileQuit_Action();
+    bool _InfoItem_Action();
+    bool _AboutItem_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLineEdit* m_prevFld = nullptr;
+    QLabel* m_rxxText = nullptr;
+    QPushButton* m_clearBtn = nullptr;
+    QPushButton* m_helpBtn = nullptr;
+    QPushButton* m_calcBtn = nullptr;
+    QLabel* m_rxxText1 = nullptr;
+    QLineEdit* m_senFld = nullptr;
+    QLabel* m_canvas1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_specTxt = nullptr;
+    QLineEdit* m_specFld = nullptr;
+    QLabel* m_pppTxt = nullptr;
+    QLineEdit* m_pppFld = nullptr;
+    QTextEdit* m_ddFld = nullptr;
+    QLabel* m_note = nullptr;
+    QLabel* m_ppTxt = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/MenuWindow.h"
+
+class QTextEdit;
+
+// The help window "Info": one editable, scrolling text area with the program's
+// explanation and worked examples. Closing it deletes it, so the next request
+// builds it afresh with the original text.
+class helpWnd : public MenuWindow {
+    Q_OBJECT
+
+public:
+    explicit helpWnd(QWidget* parent = nullptr);
+
+    QTextEdit* EditField1() const { return m_editField1; }
+
+    // The designed help text, lines separated by CR LF, no break after the last.
+    static QString helpText();
+
+    void EditField1_Open(QTextEdit* area);
+    bool _ControlItem_Action();
+
+private:
+    void createLayout();
+    void createControls();
+    void addMenuHandlers();
+
+    QTextEdit* m_editField1 = nullptr;
+};
