@@ -1,12 +1,486 @@
 #include "windows/ControlWnd.h"
-// Placeholder so the tree builds while the window is written.
+
+#include "app/KeyCodes.h"
+#include "app/PictureStore.h"
+#include "app/SingleInstance.h"
+#include "app/UserAlert.h"
+#include "engine/DisplayBuilder.h"
+#include "engine/FrequencyCounts.h"
+#include "engine/InputCheck.h"
+#include "windows/AboutWnd.h"
+#include "windows/helpWnd.h"
+
+#include <QApplication>
 #include <QCloseEvent>
-ControlWnd::ControlWnd(QWidget* parent) : MenuWindow(parent) {}
-void ControlWnd::calcBtn_MouseDown() {}
-void ControlWnd::clearBtn_MouseDown() {}
-void ControlWnd::helpBtn_MouseDown() {}
-bool ControlWnd::_FileQuit_Action() { return false; }
-bool ControlWnd::_InfoItem_Action() { return false; }
-bool ControlWnd::_AboutItem_Action() { return false; }
-bool ControlWnd::eventFilter(QObject* w, QEvent* e) { return MenuWindow::eventFilter(w, e); }
-void ControlWnd::closeEvent(QCloseEvent*) {}
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace {
+
+constexpr int clientWidth = 880;
+constexpr int clientHeight = 700;
+
+// Typing, paste and drop all go through the validator, so a field never holds
+// more than four digits and points, and no sign or letter reaches the engine.
+constexpr int fieldLength = 4;
+const auto fieldPattern = QStringLiteral("[0-9.]{0,4}");
+
+// The longest row of the display: "(", 50 symbols with the blanks between them, ")".
+constexpr int longestRow = 101;
+
+// The symbol area keeps only a sliver of margin: a full row needs nearly all its width.
+constexpr qreal symbolAreaMargin = 2;
+
+const QColor textBlack(0x00, 0x00, 0x00);
+const QColor resultOrange(0xBB, 0x3D, 0x04);
+const QColor creditBrown(0xA8, 0x3F, 0x02);
+const QColor ratioOrange(0xC9, 0x52, 0x04);
+const QColor paper(0xFF, 0xFF, 0xFF);
+
+QFont systemFont(int pixelSize, bool bold) {
+    QFont font = QApplication::font();
+    if (pixelSize > 0) {
+        font.setPixelSize(pixelSize);
+    }
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void setPaper(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, paper);
+    widget->setPalette(palette);
+}
+
+bool isAcceptedKey(int code) {
+    switch (code) {
+    case KeyCodes::none: // modifiers alone type nothing
+    case '.':
+    case KeyCodes::backspace:
+    case KeyCodes::deleteKey:
+    case KeyCodes::tab:
+    case KeyCodes::leftArrow:
+    case KeyCodes::rightArrow:
+        return true;
+    default:
+        return code >= '0' && code <= '9';
+    }
+}
+
+// Locale-independent grouping, so screen readers say "1,000" wherever the program runs.
+QString grouped(int count) {
+    QString digits = QString::number(count);
+    const qsizetype firstDigit = count < 0 ? 1 : 0;
+    for (qsizetype at = digits.size() - 3; at > firstDigit; at -= 3) {
+        digits.insert(at, QLatin1Char(','));
+    }
+    return digits;
+}
+
+QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
+    return QStringLiteral("%1 of %2 cases have the condition: %3 test positive, %4 test "
+                          "negative; of %5 without it, %6 test positive")
+        .arg(grouped(counts.withCondition), grouped(tallyglass::basePopulation),
+             grouped(counts.truePositives), grouped(counts.falseNegatives),
+             grouped(counts.withoutCondition), grouped(counts.falsePositives));
+}
+
+// The widest row the display can hold, in the given font: rows differ only in
+// their symbols, and a fallback glyph (say for "ø") may be wider than the rest.
+qreal widestRow(const QFont& font, const QPaintDevice* device) {
+    qreal widest = 0;
+    for (const bool bold : {false, true}) {
+        QFont face = font;
+        face.setBold(bold);
+        const QFontMetricsF metrics(face, device);
+        for (const QChar symbol : {u'+', u'-', u'\u00F8', u'o'}) {
+            const QString row = QLatin1Char('(') +
+                                (QString(symbol) + QLatin1Char(' ')).repeated(49) + symbol +
+                                QLatin1Char(')');
+            widest = std::max(widest, metrics.horizontalAdvance(row));
+        }
+    }
+    return widest;
+}
+
+QFont monospacedFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    font.setFixedPitch(true);
+    if (QFontInfo(font).fixedPitch()) {
+        return font;
+    }
+    // No usable system setting: any installed fixed-pitch family keeps the columns.
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family)) {
+            font.setFamilies({family});
+            break;
+        }
+    }
+    return font;
+}
+
+} // namespace
+
+ControlWnd::ControlWnd(QWidget* parent)
+    : MenuWindow(parent) {
+    createLayout();
+    createControls();
+    addMenuHandlers();
+    show();
+    // A monitor with another scale factor may round glyph advances differently.
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, [this] { fitSymbolFont(); });
+    }
+}
+
+QPixmap ControlWnd::Emblem550() {
+    return PictureStore::picture(QStringLiteral("Emblem550.png"));
+}
+
+void ControlWnd::createLayout() {
+    setWindowTitle(QStringLiteral("Tallyglass"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientWidth, clientHeight);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, paper);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    // Menu bar plus the fixed client area, and nothing can resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ControlWnd::createControls() {
+    const QFont plain12 = systemFont(12, false);
+    const QFont bold12 = systemFont(12, true);
+
+    m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12);
+    m_prevFld->setAccessibleName(QStringLiteral("Prevalence Rate"));
+    m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
+                          QStringLiteral("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
+    m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40}, QStringLiteral("Clear"),
+                            plain12);
+    connect(m_clearBtn, &QPushButton::pressed, this, &ControlWnd::clearBtn_MouseDown);
+    m_helpBtn = makeButton(QStringLiteral("helpBtn"), {770, 640, 80, 40}, QStringLiteral("?"),
+                           systemFont(16, true));
+    m_helpBtn->setAccessibleName(QStringLiteral("Help"));
+    connect(m_helpBtn, &QPushButton::pressed, this, &ControlWnd::helpBtn_MouseDown);
+    m_calcBtn = makeButton(QStringLiteral("calcBtn"), {30, 640, 80, 40},
+                           QStringLiteral("Calculate"), plain12);
+    connect(m_calcBtn, &QPushButton::pressed, this, &ControlWnd::calcBtn_MouseDown);
+    m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20},
+                           QStringLiteral("Sensitivity"), bold12, Qt::AlignHCenter, nullptr);
+    m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12);
+    m_senFld->setAccessibleName(QStringLiteral("Sensitivity"));
+    createBanner();
+    m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20},
+                          QStringLiteral("Specifity"), bold12, Qt::AlignHCenter, nullptr);
+    m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12);
+    m_specFld->setAccessibleName(QStringLiteral("Specifity"));
+    m_pppTxt = makeLabel(QStringLiteral("pppTxt"), {508, 137, 276, 39},
+                         QStringLiteral("Of those who test positive, the\n"
+                                        "proportion that actually have the condition:"),
+                         bold12, Qt::AlignLeft, nullptr);
+    m_pppTxt->hide();
+    m_pppFld = makeField(QStringLiteral("pppFld"), {772, 145, 70, 22}, bold12);
+    setTextColour(m_pppFld, resultOrange);
+    m_pppFld->setFocusPolicy(Qt::ClickFocus);
+    m_pppFld->setAccessibleName(m_pppTxt->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    m_pppFld->hide();
+    createSymbolArea();
+    m_note = makeLabel(QStringLiteral("note"), {30, 597, 812, 20},
+                       QStringLiteral("True positives (+), False negatives (-), False positives "
+                                      "(\u00F8), and True negatives (o)"),
+                       plain12, Qt::AlignLeft, nullptr);
+    m_note->hide();
+    m_ppTxt = makeLabel(QStringLiteral("ppTxt"), {742, 127, 100, 20}, QString(),
+                        systemFont(10, false), Qt::AlignRight, nullptr);
+    setTextColour(m_ppTxt, ratioOrange);
+    m_ppTxt->hide();
+
+    for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_pppTxt}) {
+        caption->setToolTip(QStringLiteral(">0 & <1"));
+    }
+    // Only the three proportions are tab stops; Tab from specFld wraps to prevFld.
+    QWidget::setTabOrder(m_prevFld, m_senFld);
+    QWidget::setTabOrder(m_senFld, m_specFld);
+}
+
+QLabel* ControlWnd::makeLabel(const QString& name, const QRect& geometry, const QString& text,
+                              const QFont& font, Qt::Alignment alignment, QWidget* parent) {
+    auto* label = new QLabel(text, parent ? parent : centralWidget());
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    setTextColour(label, textBlack);
+    return label;
+}
+
+QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, const QFont& font) {
+    auto* field = new QLineEdit(centralWidget());
+    field->setObjectName(name);
+    field->setGeometry(geometry);
+    field->setFont(font);
+    field->setAlignment(Qt::AlignCenter);
+    field->setMaxLength(fieldLength);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(fieldPattern), field));
+    setTextColour(field, textBlack);
+    setPaper(field);
+    // pppFld shows results only; the other three pass every key through the filter.
+    if (name != QLatin1String("pppFld")) {
+        field->installEventFilter(this);
+    }
+    return field;
+}
+
+QPushButton* ControlWnd::makeButton(const QString& name, const QRect& geometry, const QString& text,
+                                    const QFont& font) {
+    auto* button = new QPushButton(text, centralWidget());
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAccessibleName(text);
+    // The flag is kept for the look; a main window has no default button, so
+    // Return never activates one, and the buttons cannot take the focus.
+    button->setDefault(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void ControlWnd::createBanner() {
+    constexpr QSize canvasSize(672, 80);
+    m_canvas1 = new QLabel(centralWidget());
+    m_canvas1->setObjectName(QStringLiteral("Canvas1"));
+    QPixmap banner = Emblem550();
+    if (!banner.isNull() && banner.deviceIndependentSize().toSize() != canvasSize) {
+        const qreal ratio = devicePixelRatioF();
+        banner = banner.scaled(canvasSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        banner.setDevicePixelRatio(ratio);
+    }
+    m_canvas1->setPixmap(banner);
+    m_canvas1->setAlignment(Qt::AlignCenter);
+    m_canvas1->setGeometry(QRect(QPoint(104, 0), canvasSize));
+
+    // Window position 296,60: the bottom strip of the banner.
+    m_label2 = makeLabel(QStringLiteral("Label2"), {192, 60, 264, 20},
+                         QStringLiteral("Tallyglass by the Tallyglass developers"),
+                         systemFont(0, false), Qt::AlignHCenter, m_canvas1);
+    setTextColour(m_label2, creditBrown);
+}
+
+void ControlWnd::createSymbolArea() {
+    m_ddFld = new QTextEdit(centralWidget());
+    m_ddFld->setObjectName(QStringLiteral("ddFld"));
+    m_ddFld->setGeometry(30, 196, 812, 400);
+    m_ddFld->setAcceptRichText(false);
+    m_ddFld->setTabChangesFocus(true);
+    m_ddFld->setFocusPolicy(Qt::ClickFocus);
+    m_ddFld->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ddFld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ddFld->setAccessibleName(QStringLiteral("Natural frequency display"));
+    m_ddFld->document()->setDocumentMargin(symbolAreaMargin);
+    setTextColour(m_ddFld, textBlack);
+    setPaper(m_ddFld);
+    fitSymbolFont();
+}
+
+void ControlWnd::fitSymbolFont() {
+    // The text width of the area with its vertical scroll bar showing, as the
+    // bar appears once the user adds lines. One pixel is left for the cursor.
+    m_ddFld->ensurePolished();
+    const QStyle* style = m_ddFld->style();
+    const int bar =
+        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ddFld->verticalScrollBar()) +
+        (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, m_ddFld)
+             ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, m_ddFld)
+             : 0);
+    const qreal available = m_ddFld->width() - 2 * m_ddFld->frameWidth() - bar -
+                            2 * m_ddFld->document()->documentMargin() - 1;
+
+    // Courier 13 where it fits. Glyph advances are often rounded to whole
+    // pixels, which can push 101 characters past the width; a slightly tighter
+    // letter spacing absorbs that, and a smaller size is the last resort.
+    QFont font = monospacedFont();
+    for (int pixelSize = 13; pixelSize >= 8; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        font.setLetterSpacing(QFont::PercentageSpacing, 100);
+        const qreal width = widestRow(font, m_ddFld);
+        if (width <= available) {
+            break;
+        }
+        bool fits = false;
+        for (qreal spacing = std::floor(1000 * available / width) / 10; spacing >= 90;
+             spacing -= 0.5) {
+            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+            if (widestRow(font, m_ddFld) <= available) {
+                fits = true;
+                break;
+            }
+        }
+        if (fits) {
+            break;
+        }
+    }
+    m_ddFld->setFont(font);
+}
+
+bool ControlWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_prevFld || watched == m_senFld || watched == m_specFld)) {
+        return inputField_KeyDown(static_cast<QKeyEvent*>(event));
+    }
+    return MenuWindow::eventFilter(watched, event);
+}
+
+bool ControlWnd::inputField_KeyDown(const QKeyEvent* event) {
+    // Shortcuts belong to the menus (Copy, Paste, Undo...), not to the filter.
+    if (KeyCodes::isShortcut(event) || isAcceptedKey(KeyCodes::code(event))) {
+        return false;
+    }
+    UserAlert::beep();
+    return true;
+}
+
+// The engine takes the three field texts and returns plain records: a refusal,
+// the counts, the display. It never touches a control; everything the window
+// shows is written here, from those records, in the order below.
+void ControlWnd::calcBtn_MouseDown() {
+    const auto checked =
+        tallyglass::checkInputs(m_prevFld->text().toStdString(), m_senFld->text().toStdString(),
+                                m_specFld->text().toStdString());
+    if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
+        UserAlert::showMessage(this, QString::fromStdString(refusal->message));
+        fieldFor(refusal->field)->setFocus();
+        return;
+    }
+    const tallyglass::NaturalFrequencies counts =
+        tallyglass::computeFrequencies(std::get<tallyglass::ProportionInputs>(checked));
+    showDisplay(tallyglass::buildFrequencyDisplay(counts));
+    m_ddFld->setAccessibleDescription(describeFrequencies(counts));
+}
+
+void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
+    // A text area keeps CR LF as two paragraph breaks; one "\n" is one row break.
+    QString symbols = QString::fromStdString(display.symbolText);
+    symbols.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_ddFld->clear();
+    m_ddFld->setPlainText(symbols);
+
+    // The range counts the area's own characters, a row break being one of them.
+    if (display.emphasisLength >= 1) {
+        const int last = m_ddFld->document()->characterCount() - 1;
+        QTextCursor range(m_ddFld->document());
+        range.setPosition(std::clamp(display.emphasisStart, 0, last));
+        range.setPosition(std::clamp(display.emphasisStart + display.emphasisLength, 0, last),
+                          QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        range.mergeCharFormat(bold);
+    }
+
+    m_note->show();
+    m_pppTxt->show();
+    m_pppFld->show();
+    // setText cuts a text to maxLength, and a value of 1 reads "1.000".
+    const QString value = QString::fromStdString(display.predictiveValueText);
+    m_pppFld->setMaxLength(std::max<int>(fieldLength, value.size()));
+    m_pppFld->setText(value);
+    m_ppTxt->show();
+    m_ppTxt->setText(QString::fromStdString(display.ratioCaption));
+}
+
+QLineEdit* ControlWnd::fieldFor(tallyglass::ProportionField field) const {
+    switch (field) {
+    case tallyglass::ProportionField::prevalence:
+        return m_prevFld;
+    case tallyglass::ProportionField::sensitivity:
+        return m_senFld;
+    case tallyglass::ProportionField::specificity:
+        return m_specFld;
+    }
+    return m_prevFld;
+}
+
+void ControlWnd::clearBtn_MouseDown() {
+    m_prevFld->clear();
+    m_senFld->clear();
+    m_specFld->clear();
+    m_ddFld->clear();
+    m_ddFld->setAccessibleDescription(QString());
+    m_pppFld->hide();
+    m_pppTxt->hide();
+    m_note->hide();
+    m_ppTxt->hide();
+    m_prevFld->setFocus();
+}
+
+void ControlWnd::helpBtn_MouseDown() {
+    _InfoItem_Action();
+}
+
+void ControlWnd::addMenuHandlers() {
+    addMenuHandler(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
+    addMenuHandler(QStringLiteral("InfoItem"), [this] { return _InfoItem_Action(); });
+    addMenuHandler(QStringLiteral("AboutItem"), [this] { return _AboutItem_Action(); });
+}
+
+bool ControlWnd::_FileQuit_Action() {
+    QCoreApplication::exit(0);
+    return true;
+}
+
+bool ControlWnd::_InfoItem_Action() {
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return true;
+}
+
+bool ControlWnd::_AboutItem_Action() {
+    AboutWnd* about = SingleInstance<AboutWnd>::get();
+    about->show();
+    about->raise();
+    about->activateWindow();
+    return true;
+}
+
+void ControlWnd::closeEvent(QCloseEvent* event) {
+    // Closing the calculator ends the program, whatever else is open.
+    event->accept();
+    QCoreApplication::exit(0);
+}

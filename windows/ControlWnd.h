@@ -2,6 +2,14 @@
 
 #include "app/MenuWindow.h"
 
+#include <QPixmap>
+
+namespace tallyglass {
+enum class ProportionField;
+struct FrequencyDisplay;
+} // namespace tallyglass
+
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +40,9 @@ public:
     QLabel* note() const { return m_note; }
     QLabel* ppTxt() const { return m_ppTxt; }
 
+    // The banner "Emblem550.png", or a null pixmap when it cannot be found.
+    static QPixmap Emblem550();
+
     void calcBtn_MouseDown();
     void clearBtn_MouseDown();
     void helpBtn_MouseDown();
@@ -45,6 +56,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createLayout();
+    void createControls();
+    void addMenuHandlers();
+
+    QLabel* makeLabel(const QString& name, const QRect& geometry, const QString& text,
+                      const QFont& font, Qt::Alignment alignment, QWidget* parent);
+    QLineEdit* makeField(const QString& name, const QRect& geometry, const QFont& font);
+    QPushButton* makeButton(const QString& name, const QRect& geometry, const QString& text,
+                            const QFont& font);
+    void createBanner();
+    void createSymbolArea();
+
+    // Picks the monospaced font and its spacing so that a full row never wraps.
+    void fitSymbolFont();
+    bool inputField_KeyDown(const QKeyEvent* event);
+    void showDisplay(const tallyglass::FrequencyDisplay& display);
+    QLineEdit* fieldFor(tallyglass::ProportionField field) const;
+
     QLineEdit* m_prevFld = nullptr;
     QLabel* m_rxxText = nullptr;
     QPushButton* m_clearBtn = nullptr;
