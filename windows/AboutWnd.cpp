@@ -1,15 +1,136 @@
 #include "windows/AboutWnd.h"
-// Placeholder so the tree builds while the window is written.
+
+#include "app/KeyCodes.h"
+#include "app/PictureStore.h"
+#include "app/SingleInstance.h"
+#include "windows/ControlWnd.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
-AboutWnd::AboutWnd(QWidget* parent) : QWidget(parent) {}
-QPixmap AboutWnd::Emblem350() { return {}; }
-void AboutWnd::Timer1_Action() {}
-bool AboutWnd::Event_MouseDown(int, int) { return false; }
-bool AboutWnd::Event_KeyDown(const QString&) { return false; }
-void AboutWnd::mousePressEvent(QMouseEvent*) {}
-void AboutWnd::keyPressEvent(QKeyEvent*) {}
-void AboutWnd::closeEvent(QCloseEvent*) {}
+
+namespace {
+
+constexpr int boxWidth = 500;
+constexpr int boxHeight = 250;
+constexpr int dismissalMs = 4000;
+
+} // namespace
+
+AboutWnd::AboutWnd(QWidget* parent)
+    : QWidget(parent) {
+    createLayout();
+    createControls();
+    show();
+    raise();
+    activateWindow();
+}
+
+void AboutWnd::createLayout() {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QString());
+    setFixedSize(boxWidth, boxHeight);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(boxWidth / 2, boxHeight / 2));
+    }
+}
+
+void AboutWnd::createControls() {
+    // Clicks on the credit line and the picture belong to the box: both
+    // labels let the mouse through to it.
+    m_staticText2 = new QLabel(this);
+    m_staticText2->setObjectName(QStringLiteral("StaticText2"));
+    m_staticText2->setGeometry(135, 148, 229, 15);
+    m_staticText2->setAlignment(Qt::AlignCenter);
+    m_staticText2->setWordWrap(false);
+    m_staticText2->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_staticText2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont creditFont = QApplication::font();
+    creditFont.setPixelSize(9);
+    creditFont.setBold(false);
+    creditFont.setItalic(false);
+    creditFont.setUnderline(false);
+    m_staticText2->setFont(creditFont);
+    QPalette creditPalette = m_staticText2->palette();
+    creditPalette.setColor(QPalette::WindowText, QColor(0xAA, 0x3F, 0x02));
+    m_staticText2->setPalette(creditPalette);
+    m_staticText2->setText(
+        QStringLiteral("\u00a9 2026 The Tallyglass developers. All rights reserved."));
+
+    // Started once here and never stopped: it also ends a box that was dismissed early.
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(dismissalMs);
+    m_timer1->setSingleShot(true);
+    connect(m_timer1, &QTimer::timeout, this, &AboutWnd::Timer1_Action);
+    m_timer1->start();
+
+    m_canvas1 = new QLabel(this);
+    m_canvas1->setObjectName(QStringLiteral("Canvas1"));
+    m_canvas1->setPixmap(Emblem350());
+    m_canvas1->setGeometry(33, 74, 447, 70);
+    m_canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_canvas1->setFocusPolicy(Qt::NoFocus);
+    m_canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QPixmap AboutWnd::Emblem350() {
+    return PictureStore::picture(QStringLiteral("Emblem350.png"));
+}
+
+void AboutWnd::Timer1_Action() {
+    dismiss();
+}
+
+bool AboutWnd::Event_MouseDown(int /*x*/, int /*y*/) {
+    dismiss();
+    return false;
+}
+
+bool AboutWnd::Event_KeyDown(const QString& /*key*/) {
+    dismiss();
+    return false;
+}
+
+void AboutWnd::dismiss() {
+    SingleInstance<AboutWnd>::get()->hide();
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    calculator->show();
+    calculator->raise();
+    calculator->activateWindow();
+}
+
+void AboutWnd::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!Event_MouseDown(at.x(), at.y())) {
+        QWidget::mousePressEvent(event);
+    }
+}
+
+void AboutWnd::keyPressEvent(QKeyEvent* event) {
+    // Shift, Ctrl and the like alone are not a key press of their own.
+    if (KeyCodes::code(event) == KeyCodes::none) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!Event_KeyDown(event->text())) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void AboutWnd::closeEvent(QCloseEvent* event) {
+    // The box is only ever hidden; a close request from the system dismisses it.
+    event->ignore();
+    dismiss();
+}

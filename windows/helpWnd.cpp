@@ -1,7 +1,148 @@
 #include "windows/helpWnd.h"
-// Placeholder so the tree builds while the window is written.
+
+#include "app/SingleInstance.h"
+#include "windows/ControlWnd.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
-helpWnd::helpWnd(QWidget* parent) : MenuWindow(parent) {}
-QString helpWnd::helpText() { return {}; }
-void helpWnd::EditField1_Open(QTextEdit*) {}
-bool helpWnd::_ControlItem_Action() { return false; }
+
+namespace {
+
+constexpr int clientWidth = 550;
+constexpr int clientHeight = 500;
+
+// The first line of help.txt, "Tallyglass", is set in bold.
+constexpr int headingLength = 10;
+
+// Gap between the calculator and a help window placed beside or over it.
+constexpr int cascadeStep = 32;
+
+} // namespace
+
+helpWnd::helpWnd(QWidget* parent)
+    : MenuWindow(parent) {
+    createLayout();
+    createControls();
+    addMenuHandlers();
+    show();
+    raise();
+    activateWindow();
+}
+
+QString helpWnd::helpText() {
+    QFile file(QStringLiteral(":/tallyglass/help.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+void helpWnd::createLayout() {
+    // Closing deletes the window, so the next request starts from the designed text.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Info"));
+
+    // The text area is placed by hand and keeps its place and size when the
+    // window is resized, so the client area has no layout.
+    setCentralWidget(new QWidget(this));
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(clientWidth, clientHeight + menuHeight);
+    placeBesideCalculator();
+}
+
+void helpWnd::placeBesideCalculator() {
+    const ControlWnd* calculator = SingleInstance<ControlWnd>::existing();
+    if (calculator == nullptr || !calculator->isVisible()) {
+        return;
+    }
+    const QRect calc = calculator->frameGeometry();
+    const QRect screen = calculator->screen()->availableGeometry();
+    // Frame decorations are not known before the first show; allow for a title bar.
+    const QSize outer = size() + QSize(0, calc.height() - calculator->height());
+
+    QPoint place(calc.right() + 1 + cascadeStep / 2, calc.top());
+    if (place.x() + outer.width() > screen.right() + 1) {
+        // No room beside it: cascade over the calculator instead.
+        place = calc.topLeft() + QPoint(cascadeStep, cascadeStep);
+    }
+    place.setX(
+        qBound(screen.left(), place.x(), qMax(screen.left(), screen.right() + 1 - outer.width())));
+    place.setY(
+        qBound(screen.top(), place.y(), qMax(screen.top(), screen.bottom() + 1 - outer.height())));
+    move(place);
+}
+
+void helpWnd::createControls() {
+    m_editField1 = new QTextEdit(centralWidget());
+    m_editField1->setObjectName(QStringLiteral("EditField1"));
+    m_editField1->setGeometry(-1, -1, 550, 498);
+    m_editField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_editField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editField1->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_editField1->setFrameShape(QFrame::StyledPanel);
+    m_editField1->setReadOnly(false);
+    m_editField1->setAcceptRichText(false);
+    m_editField1->setTabChangesFocus(true);
+
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    m_editField1->setFont(font);
+
+    QPalette palette = m_editField1->palette();
+    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+    // The selection is not shown while the area lacks focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xFF, 0xFF, 0xFF));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x00, 0x00, 0x00));
+    m_editField1->setPalette(palette);
+
+    QTextDocument* document = m_editField1->document();
+    document->setDocumentMargin(10);
+    // The text's own CR LF breaks become paragraph breaks; a lone "\r" would show as a glyph.
+    QString text = helpText();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_editField1->setPlainText(text);
+
+    // Setting up the heading style is not an edit the user should be able to undo.
+    document->setUndoRedoEnabled(false);
+    EditField1_Open(m_editField1);
+    document->setUndoRedoEnabled(true);
+    m_editField1->moveCursor(QTextCursor::Start);
+    m_editField1->setFocus();
+}
+
+void helpWnd::addMenuHandlers() {
+    addMenuHandler(QStringLiteral("ControlItem"), [this] { return _ControlItem_Action(); });
+}
+
+void helpWnd::EditField1_Open(QTextEdit* area) {
+    QTextCursor cursor(area->document());
+    cursor.setPosition(0);
+    cursor.setPosition(headingLength, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+}
+
+bool helpWnd::_ControlItem_Action() {
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    calculator->show();
+    calculator->raise();
+    calculator->activateWindow();
+    return true;
+}

@@ -25,6 +25,7 @@ private:
     void createLayout();
     void createControls();
     void addMenuHandlers();
+    void placeBesideCalculator();
 
     QTextEdit* m_editField1 = nullptr;
 };

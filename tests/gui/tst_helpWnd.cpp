@@ -1,0 +1,391 @@
+#include "app/MenuBar1.h"
+#include "app/SingleInstance.h"
+#include "app/Tallyglass.h"
+#include "app/UserAlert.h"
+#include "engine/DisplayBuilder.h"
+#include "engine/FrequencyCounts.h"
+#include "windows/AboutWnd.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QStringList helpLines() {
+    return helpWnd::helpText().split(crlf);
+}
+
+QString engineDisplay(double prevalence, double sensitivity, double specificity) {
+    const auto counts = tallyglass::computeFrequencies({prevalence, sensitivity, specificity});
+    return QString::fromStdString(tallyglass::buildFrequencyDisplay(counts).symbolText);
+}
+
+QString enginePredictiveValue(double prevalence, double sensitivity, double specificity) {
+    const auto counts = tallyglass::computeFrequencies({prevalence, sensitivity, specificity});
+    return QString::fromStdString(tallyglass::buildFrequencyDisplay(counts).predictiveValueText);
+}
+
+// Index of the first line of the example display: the line after the empty
+// line that follows the paragraph introducing it.
+qsizetype displayStart(const QStringList& lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].endsWith(QLatin1String("These results are illustrated with this display:"))) {
+            return i + 2;
+        }
+    }
+    return -1;
+}
+
+bool containsNumber(const QString& line, const QString& number) {
+    // A whole token, so that ".01" is not found inside ".015" nor "89" inside "896".
+    const QRegularExpression token(QStringLiteral("(?<![0-9.])") +
+                                   QRegularExpression::escape(number) +
+                                   QStringLiteral("(?![0-9]|\\.[0-9])"));
+    return line.contains(token);
+}
+
+bool isBoldAt(QTextEdit* area, int position) {
+    QTextCursor cursor(area->document());
+    cursor.setPosition(position + 1); // the format of the character before the cursor
+    return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+
+bool activate(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace
+
+class TestHelpWnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void helpTextIsDesignedText();
+    void helpTextLayout_data();
+    void helpTextLayout();
+    void displayMatchesEngine();
+    void examplesMatchEngine_data();
+    void examplesMatchEngine();
+    void referencesInAlphabeticalOrder();
+
+    void areaShowsHelpTextWithBoldHeadingOnly();
+    void windowAndAreaProperties();
+    void oneWindowPerClass();
+    void typedTextLastsAsLongAsTheWindow();
+    void resizingLeavesTextAreaAlone_data();
+    void resizingLeavesTextAreaAlone();
+    void controlItemBringsCalculatorForward();
+    void undoCannotRemoveTheHeadingStyle();
+};
+
+void TestHelpWnd::initTestCase() {
+    UserAlert::setMessageHook([](QWidget*, const QString& text) {
+        QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
+    });
+    UserAlert::setBeepHook([] {});
+}
+
+void TestHelpWnd::cleanup() {
+    SingleInstance<helpWnd>::destroy();
+    SingleInstance<AboutWnd>::destroy();
+    SingleInstance<ControlWnd>::destroy();
+}
+
+void TestHelpWnd::helpTextIsDesignedText() {
+    const QString text = helpWnd::helpText();
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(helpLines().size(), 62);
+    QVERIFY2(!text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')),
+             "no line break after the last line");
+
+    // Every break is CR LF: no lone CR, no lone LF.
+    QString withoutPairs = text;
+    withoutPairs.remove(crlf);
+    QVERIFY(!withoutPairs.contains(QLatin1Char('\r')));
+    QVERIFY(!withoutPairs.contains(QLatin1Char('\n')));
+
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool allowed = c.unicode() < 0x80 || c == QChar(0x00F8) || c == QChar(0x2022);
+        QVERIFY2(allowed, qPrintable(QStringLiteral("character U+%1 at offset %2")
+                                         .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                         .arg(i)));
+        QVERIFY2(c != QLatin1Char('\t'), "no tab characters");
+    }
+}
+
+void TestHelpWnd::helpTextLayout_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("expected");
+
+    // Spacing lines between the blocks; a null expected text means "a paragraph".
+    const QString empty = QStringLiteral("");
+    QTest::newRow("heading") << 1 << QStringLiteral("Tallyglass");
+    for (int line :
+         {2, 4, 6, 8, 10, 12, 14, 35, 37, 39, 42, 43, 45, 47, 49, 51, 53, 55, 56, 59, 61}) {
+        QTest::addRow("empty line %d", line) << line << empty;
+    }
+    for (int line : {3, 5, 7, 9, 11, 13, 36, 38, 40, 44, 46, 48, 50, 52, 54, 58, 60, 62}) {
+        QTest::addRow("paragraph on line %d", line) << line << QString();
+    }
+    QTest::newRow("spacer holding one space") << 41 << QStringLiteral(" ");
+    QTest::newRow("separator") << 57 << QString(5, QLatin1Char(' ')) + QString(94, QChar(0x2022));
+}
+
+void TestHelpWnd::helpTextLayout() {
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+
+    const QStringList lines = helpLines();
+    QCOMPARE(lines.size(), 62);
+    const QString actual = lines.at(line - 1);
+    if (expected.isNull()) {
+        QVERIFY2(actual.size() > 40 && !actual.startsWith(QLatin1Char(' ')),
+                 qPrintable(QStringLiteral("expected a paragraph, got: ") + actual));
+    } else {
+        QCOMPARE(actual, expected);
+    }
+}
+
+void TestHelpWnd::displayMatchesEngine() {
+    const QStringList lines = helpLines();
+    const qsizetype start = displayStart(lines);
+    QCOMPARE(start, 14); // line 15
+
+    const QString engine = engineDisplay(0.015, 0.67, 0.91);
+    QVERIFY(engine.startsWith(QStringLiteral("(+ + + + + + + + + + - - - - -)\u00f8 \u00f8")));
+    QCOMPARE(engine.count(crlf), 20);
+
+    // The 20 lines with their breaks, byte for byte; the next line is empty.
+    const QString inText = lines.mid(start, 20).join(crlf) + crlf;
+    QCOMPARE(inText.toUtf8(), engine.toUtf8());
+    QCOMPARE(lines.at(start + 20), QString());
+    QVERIFY(helpWnd::helpText().contains(crlf + engine + crlf));
+}
+
+void TestHelpWnd::examplesMatchEngine_data() {
+    QTest::addColumn<int>("statementLine");
+    QTest::addColumn<int>("countsLine");
+    QTest::addColumn<double>("prevalence");
+    QTest::addColumn<double>("sensitivity");
+    QTest::addColumn<double>("specificity");
+    QTest::addColumn<QStringList>("inputTexts");
+
+    QTest::newRow("bowel cancer") << 13 << 36 << 0.015 << 0.67 << 0.91
+                                  << QStringList{".015", ".67", ".91", "1.5%"};
+    QTest::newRow("mammography") << 38 << 38 << 0.01 << 0.90 << 0.91
+                                 << QStringList{".01", ".90", ".91", "1%"};
+}
+
+void TestHelpWnd::examplesMatchEngine() {
+    QFETCH(int, statementLine);
+    QFETCH(int, countsLine);
+    QFETCH(double, prevalence);
+    QFETCH(double, sensitivity);
+    QFETCH(double, specificity);
+    QFETCH(QStringList, inputTexts);
+
+    const QStringList lines = helpLines();
+    const QString statement = lines.at(statementLine - 1);
+    const QString countsText = lines.at(countsLine - 1);
+    for (const QString& input : inputTexts) {
+        QVERIFY2(statement.contains(input), qPrintable(input));
+    }
+
+    const QString value = enginePredictiveValue(prevalence, sensitivity, specificity);
+    QVERIFY2(containsNumber(statement, value), qPrintable(value));
+
+    const auto counts = tallyglass::computeFrequencies({prevalence, sensitivity, specificity});
+    for (int count : {counts.withCondition, counts.truePositives, counts.falsePositives,
+                      counts.trueNegatives}) {
+        QVERIFY2(containsNumber(countsText, QString::number(count)),
+                 qPrintable(QString::number(count)));
+    }
+}
+
+void TestHelpWnd::referencesInAlphabeticalOrder() {
+    const QStringList lines = helpLines();
+    static const QRegularExpression authorYear(
+        QStringLiteral("^([A-Z][^()]+) \\(((?:19|20)\\d\\d)\\)\\. "));
+
+    // Ordered by the authors' surnames one after another, then by year.
+    QList<QStringList> keys;
+    for (int line = 44; line <= 54; line += 2) {
+        const QString reference = lines.at(line - 1);
+        const QRegularExpressionMatch match = authorYear.match(reference);
+        QVERIFY2(match.hasMatch(), qPrintable(reference));
+        QString authors = match.captured(1);
+        authors.remove(QStringLiteral("& "));
+        const QStringList parts = authors.split(QStringLiteral(", "));
+        QStringList key;
+        for (qsizetype i = 0; i < parts.size(); i += 2) {
+            key.append(parts.at(i));
+        }
+        key.append(match.captured(2));
+        keys.append(key);
+    }
+    QCOMPARE(keys.size(), 6);
+    for (qsizetype i = 1; i < keys.size(); ++i) {
+        QVERIFY2(std::lexicographical_compare(keys[i - 1].begin(), keys[i - 1].end(),
+                                              keys[i].begin(), keys[i].end()),
+                 qPrintable(keys[i - 1].join(QLatin1Char(' ')) + QStringLiteral(" before ") +
+                            keys[i].join(QLatin1Char(' '))));
+    }
+}
+
+void TestHelpWnd::areaShowsHelpTextWithBoldHeadingOnly() {
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QTextEdit* area = help->EditField1();
+    QCOMPARE(area->objectName(), QStringLiteral("EditField1"));
+
+    QString expected = helpWnd::helpText();
+    expected.replace(crlf, QStringLiteral("\n"));
+    QCOMPARE(area->toPlainText(), expected);
+    QVERIFY(!area->toPlainText().contains(QLatin1Char('\r')));
+
+    // Bold exactly on the characters of the first line, nowhere else: not on
+    // its paragraph break either, or text typed on the next line would be bold.
+    const int headingLength = int(helpLines().first().size());
+    const int characters = area->document()->characterCount() - 1;
+    for (int position = 0; position < characters; ++position) {
+        QVERIFY2(isBoldAt(area, position) == (position < headingLength),
+                 qPrintable(QStringLiteral("offset %1").arg(position)));
+    }
+}
+
+void TestHelpWnd::windowAndAreaProperties() {
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Info"));
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->centralWidget()->size(), QSize(550, 500));
+    QVERIFY(help->menuBar()->isVisible());
+
+    const Qt::WindowFlags flags = help->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(help->maximumSize(), QSize(32000, 32000));
+
+    QTextEdit* area = help->EditField1();
+    QCOMPARE(area->geometry(), QRect(-1, -1, 550, 498));
+    QVERIFY(!area->isReadOnly());
+    QVERIFY(area->tabChangesFocus());
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
+    QVERIFY(area->frameShape() != QFrame::NoFrame);
+    QCOMPARE(area->font().pixelSize(), 12);
+    QVERIFY(!area->font().bold());
+    // Long paragraphs wrap instead of scrolling sideways.
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+}
+
+void TestHelpWnd::oneWindowPerClass() {
+    helpWnd* first = SingleInstance<helpWnd>::get();
+    helpWnd* second = SingleInstance<helpWnd>::get();
+    QCOMPARE(second, first);
+
+    int helpWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        helpWindows += qobject_cast<helpWnd*>(widget) != nullptr ? 1 : 0;
+    }
+    QCOMPARE(helpWindows, 1);
+}
+
+void TestHelpWnd::typedTextLastsAsLongAsTheWindow() {
+    QPointer<helpWnd> help = SingleInstance<helpWnd>::get();
+    QVERIFY(activate(help));
+    QTest::keyClicks(help->EditField1(), QStringLiteral("my notes "));
+    QVERIFY(help->EditField1()->toPlainText().startsWith(QLatin1String("my notes Tallyglass")));
+
+    // Asking for the window again brings the same one forward with the typed text.
+    helpWnd* again = SingleInstance<helpWnd>::get();
+    QCOMPARE(again, help.data());
+    again->show();
+    again->raise();
+    QVERIFY(again->EditField1()->toPlainText().startsWith(QLatin1String("my notes ")));
+
+    QVERIFY(help->close());
+    QTRY_VERIFY(help.isNull());
+
+    helpWnd* fresh = SingleInstance<helpWnd>::get();
+    QVERIFY(fresh->isVisible());
+    QVERIFY(!fresh->EditField1()->toPlainText().contains(QLatin1String("my notes")));
+    QVERIFY(fresh->EditField1()->toPlainText().startsWith(QLatin1String("Tallyglass\n")));
+    QVERIFY(isBoldAt(fresh->EditField1(), 0));
+}
+
+void TestHelpWnd::resizingLeavesTextAreaAlone_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smaller") << QSize(300, 200);
+    QTest::newRow("larger") << QSize(900, 800);
+    QTest::newRow("narrow and tall") << QSize(200, 900);
+}
+
+void TestHelpWnd::resizingLeavesTextAreaAlone() {
+    QFETCH(QSize, size);
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect designed(-1, -1, 550, 498);
+    QCOMPARE(help->EditField1()->geometry(), designed);
+
+    help->resize(size);
+    QTRY_COMPARE(help->size(), size);
+    QCOMPARE(help->EditField1()->geometry(), designed);
+}
+
+void TestHelpWnd::controlItemBringsCalculatorForward() {
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(activate(calculator));
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(activate(help));
+    QCOMPARE(QApplication::activeWindow(), help);
+
+    MenuBar1::instance().dispatch(QStringLiteral("ControlItem"));
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QCOMPARE(QApplication::activeWindow(), calculator);
+    QCOMPARE(SingleInstance<ControlWnd>::existing(), calculator);
+    QVERIFY(help->isVisible());
+}
+
+void TestHelpWnd::undoCannotRemoveTheHeadingStyle() {
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QTextEdit* area = help->EditField1();
+    QVERIFY(!area->document()->isUndoAvailable());
+
+    QTest::keyClicks(area, QStringLiteral("x"));
+    QVERIFY(area->document()->isUndoAvailable());
+    area->undo();
+    area->undo();
+    QVERIFY(area->toPlainText().startsWith(QLatin1String("Tallyglass\n")));
+    QVERIFY(isBoldAt(area, 0));
+}
+
+int main(int argc, char** argv) {
+    Tallyglass::prepareHighDpi();
+    Tallyglass app(argc, argv);
+    app.setVersionData(VersionData::tallyglass());
+    MenuBar1::instance();
+    TestHelpWnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_helpWnd.moc"
