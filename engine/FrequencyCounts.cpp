@@ -1,0 +1,39 @@
+#include "engine/FrequencyCounts.h"
+
+#include "engine/Constants.h"
+#include "engine/NumberFormat.h"
+
+#include <cmath>
+
+namespace tallyglass {
+
+namespace {
+
+// Accepted inputs pass unchanged; anything else the API lets through is
+// pulled into 0..1 (NaN counts as 0) so every product stays within 0..cases.
+double clampProportion(double value) {
+    if (!(value > 0.0)) {
+        return 0.0;
+    }
+    return value < 1.0 ? value : 1.0;
+}
+
+// Rounded share of cases; the clamp makes the result lie within 0..cases.
+int shareOf(int cases, double proportion) {
+    return static_cast<int>(roundToWhole(cases * clampProportion(proportion)));
+}
+
+} // namespace
+
+NaturalFrequencies computeFrequencies(const ProportionInputs& inputs) {
+    NaturalFrequencies counts;
+    counts.withCondition = shareOf(basePopulation, inputs.prevalence);
+    counts.truePositives = shareOf(counts.withCondition, inputs.sensitivity);
+    counts.withoutCondition = basePopulation - counts.withCondition;
+    counts.trueNegatives = shareOf(counts.withoutCondition, inputs.specificity);
+    counts.falseNegatives = counts.withCondition - counts.truePositives;
+    counts.falsePositives = counts.withoutCondition - counts.trueNegatives;
+    return counts;
+}
+
+} // namespace tallyglass

@@ -1,0 +1,182 @@
+#include "engine/NumberFormat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tallyglass {
+
+namespace {
+
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Exact check behind the fast tie test: the text of the value at 15
+// significant digits, fixed notation, ends in ".5" followed by zeros.
+bool showsHalfAtFifteenDigits(double magnitude, int decade) {
+    std::array<char, 64> text{};
+    const int decimals = 14 - decade;
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                      std::chars_format::fixed, decimals);
+    const char* p = result.ptr;
+    while (p != text.data() && p[-1] == '0') {
+        --p;
+    }
+    return p - text.data() >= 2 && p[-1] == '5' && p[-2] == '.';
+}
+
+// magnitude lies in [floor + 0.25, floor + 0.5) and below 1e14. It is a tie
+// when its 15-significant-digit value is exactly floor + 0.5, i.e. when it is
+// less than half a unit of the 15th digit below floor + 0.5.
+bool isDecimalTie(double magnitude, double floorValue) {
+    // Half a unit of the 15th significant digit for values in [10^e, 10^(e+1)),
+    // e = -1..13 (index e + 1); the literals are correctly rounded doubles.
+    static constexpr std::array<double, 15> halfUnit = {
+        5e-16, 5e-15, 5e-14, 5e-13, 5e-12, 5e-11, 5e-10, 5e-9,
+        5e-8,  5e-7,  5e-6,  5e-5,  5e-4,  5e-3,  5e-2,
+    };
+    int decade = -1;
+    for (double power = 1.0; magnitude >= power && decade < 13; power *= 10.0) {
+        ++decade;
+    }
+    // Exact: both lie within a factor of two of each other.
+    const double gap = (floorValue + 0.5) - magnitude;
+    const double bound = halfUnit[static_cast<std::size_t>(decade + 1)];
+    // The gap is a double and the true half unit is not, so only a gap equal
+    // to the rounded bound can be judged wrongly; ask the exact text then.
+    if (gap != bound) {
+        return gap < bound;
+    }
+    return showsHalfAtFifteenDigits(magnitude, decade);
+}
+
+// Whole-number magnitude below 2^64 to digits; returns the end of the digits.
+char* writeDigits(char* out, std::uint64_t value) {
+    std::array<char, 20> reversed{};
+    std::size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count != 0) {
+        *out++ = reversed[--count];
+    }
+    return out;
+}
+
+constexpr double twoPow52 = 4503599627370496.0;
+
+} // namespace
+
+double parseProportion(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    while (p != end && isDigit(*p)) {
+        ++p;
+    }
+    const char* const integerEnd = p;
+    bool hasDigit = integerEnd != begin;
+    if (p != end && *p == '.') {
+        ++p;
+        const char* const fractionBegin = p;
+        while (p != end && isDigit(*p)) {
+            ++p;
+        }
+        hasDigit = hasDigit || p != fractionBegin;
+    }
+    if (!hasDigit) {
+        return 0.0;
+    }
+    // Only the digits and the point are handed on, so no sign, exponent,
+    // "inf" or hex form can be read; from_chars ignores the locale.
+    double value = 0.0;
+    const auto result = std::from_chars(begin, p, value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        bool wholePartNonZero = false;
+        for (const char* q = begin; q != integerEnd; ++q) {
+            wholePartNonZero = wholePartNonZero || *q != '0';
+        }
+        return wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    if (result.ec != std::errc{}) {
+        return 0.0;
+    }
+    return value;
+}
+
+double roundToWhole(double product) {
+    // NaN has no nearest whole number; 0 keeps every count derived from it sane.
+    if (std::isnan(product)) {
+        return 0.0;
+    }
+    const double magnitude = std::fabs(product);
+    // From 2^52 on every double is whole (infinity stays infinity).
+    if (!(magnitude < twoPow52)) {
+        return product;
+    }
+    const double floorValue = std::floor(magnitude);
+    const double fraction = magnitude - floorValue; // exact
+    bool up = fraction >= 0.5;
+    // A decimal tie can only hide just below floor + 0.5, and only while
+    // floor + 0.5 still fits in 15 significant digits.
+    if (!up && fraction >= 0.25 && magnitude < 1e14) {
+        up = isDecimalTie(magnitude, floorValue);
+    }
+    return std::copysign(up ? floorValue + 1.0 : floorValue, product);
+}
+
+std::string formatProportion(double value) {
+    if (!std::isfinite(value)) {
+        return "n/a";
+    }
+    std::array<char, 400> text{};
+    char* out = text.data();
+    const double magnitude = std::fabs(value);
+    if (magnitude < twoPow52) {
+        // Thousandths as a whole number: the decimal tie rule of roundToWhole
+        // removes the binary artefacts of the ratio (1/16 gives .063).
+        const auto thousandths = static_cast<std::uint64_t>(roundToWhole(magnitude * 1000.0));
+        if (value < 0 && thousandths != 0) {
+            *out++ = '-';
+        }
+        const std::uint64_t whole = thousandths / 1000;
+        const auto fraction = static_cast<unsigned>(thousandths % 1000);
+        if (whole != 0) {
+            out = writeDigits(out, whole);
+        }
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + fraction / 100);
+        *out++ = static_cast<char>('0' + fraction / 10 % 10);
+        *out++ = static_cast<char>('0' + fraction % 10);
+    } else {
+        // Already whole: no rounding left to do, just the digits.
+        out = std::to_chars(out, text.data() + text.size(), value, std::chars_format::fixed, 3).ptr;
+    }
+    return std::string(text.data(), out);
+}
+
+std::string formatCount(double count) {
+    if (!std::isfinite(count)) {
+        return "n/a";
+    }
+    const double whole = roundToWhole(count);
+    std::array<char, 400> text{};
+    char* out = text.data();
+    if (std::fabs(whole) < 18446744073709551616.0) {
+        // Counts are never negative; should one come in anyway, it keeps its
+        // sign rather than showing as a different count.
+        if (whole < 0) {
+            *out++ = '-';
+        }
+        out = writeDigits(out, static_cast<std::uint64_t>(std::fabs(whole)));
+    } else {
+        out = std::to_chars(out, text.data() + text.size(), whole, std::chars_format::fixed, 0).ptr;
+    }
+    return std::string(text.data(), out);
+}
+
+} // namespace tallyglass
