@@ -66,7 +66,7 @@ void AboutWnd::createControls() {
     creditPalette.setColor(QPalette::WindowText, QColor(0xAA, 0x3F, 0x02));
     m_staticText2->setPalette(creditPalette);
     m_staticText2->setText(
-        QStringLiteral("\u00a9 2026 The Tallyglass developers. All rights reserved."));
+        QStringLiteral("\u00a9 2026 Tallyglass developers. All rights reserved."));
 
     // Started once here and never stopped: it also ends a box that was dismissed early.
     m_timer1 = new QTimer(this);

@@ -1,0 +1,213 @@
+#include "app/MenuBar1.h"
+#include "app/PictureStore.h"
+#include "app/SingleInstance.h"
+#include "app/Tallyglass.h"
+#include "app/UserAlert.h"
+#include "windows/AboutWnd.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+enum class Dismissal { key, modifierKey, mouseOnBox, mouseOnPicture, mouseOnCredit, closeRequest };
+
+QPoint centreOf(const QWidget* child) {
+    return child->geometry().center();
+}
+
+} // namespace
+
+class TestAboutWnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void boxAndControls();
+    void creditLineFitsItsLabel();
+    void pictureShownWhenFound();
+    void missingPictureLeavesCanvasEmptySilently();
+    void dismissal_data();
+    void dismissal();
+
+private:
+    QTemporaryDir m_pictures;
+    int m_messages = 0;
+};
+
+void TestAboutWnd::initTestCase() {
+    QVERIFY(m_pictures.isValid());
+    UserAlert::setMessageHook([this](QWidget*, const QString&) { ++m_messages; });
+    UserAlert::setBeepHook([] {});
+}
+
+void TestAboutWnd::init() {
+    m_messages = 0;
+    // An empty folder unless a test puts a picture into it.
+    PictureStore::setSearchFolders({m_pictures.path()});
+}
+
+void TestAboutWnd::cleanup() {
+    SingleInstance<helpWnd>::destroy();
+    SingleInstance<AboutWnd>::destroy();
+    SingleInstance<ControlWnd>::destroy();
+    QFile::remove(m_pictures.filePath(QStringLiteral("Emblem350.png")));
+    PictureStore::setSearchFolders({});
+}
+
+void TestAboutWnd::boxAndControls() {
+    AboutWnd* about = SingleInstance<AboutWnd>::get();
+    QVERIFY(about->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    QVERIFY(about->isWindow());
+    QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(about->windowTitle().isEmpty());
+    QCOMPARE(about->size(), QSize(500, 250));
+    QCOMPARE(about->minimumSize(), QSize(500, 250));
+    QCOMPARE(about->maximumSize(), QSize(500, 250));
+    QVERIFY(about->findChild<QMenuBar*>() == nullptr);
+
+    QVERIFY(about->autoFillBackground());
+    QCOMPARE(about->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFF));
+    const QRect screen = about->screen()->availableGeometry();
+    QVERIFY2(qAbs(about->geometry().center().x() - screen.center().x()) <= 1 &&
+                 qAbs(about->geometry().center().y() - screen.center().y()) <= 1,
+             "centred on the screen");
+
+    QLabel* credit = about->StaticText2();
+    QCOMPARE(credit->objectName(), QStringLiteral("StaticText2"));
+    QCOMPARE(credit->geometry(), QRect(135, 148, 229, 15));
+    QCOMPARE(credit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(0xAA, 0x3F, 0x02));
+    QCOMPARE(credit->font().pixelSize(), 9);
+    QVERIFY(!credit->font().bold());
+    QVERIFY(credit->text().startsWith(QStringLiteral("\u00a9 2026 ")));
+
+    QTimer* timer = about->Timer1();
+    QCOMPARE(timer->parent(), about);
+    QCOMPARE(timer->interval(), 4000);
+    QVERIFY(timer->isSingleShot());
+    QVERIFY(timer->isActive());
+
+    QCOMPARE(about->Canvas1()->objectName(), QStringLiteral("Canvas1"));
+    QCOMPARE(about->Canvas1()->geometry(), QRect(33, 74, 447, 70));
+
+    // The calculator comes only when the box goes away.
+    QVERIFY(SingleInstance<ControlWnd>::existing() == nullptr);
+}
+
+void TestAboutWnd::creditLineFitsItsLabel() {
+    const QLabel* credit = SingleInstance<AboutWnd>::get()->StaticText2();
+    const QFontMetrics metrics(credit->font());
+    QVERIFY2(metrics.horizontalAdvance(credit->text()) <= credit->width(),
+             qPrintable(QStringLiteral("%1 px for a %2 px label")
+                            .arg(metrics.horizontalAdvance(credit->text()))
+                            .arg(credit->width())));
+    QVERIFY(metrics.height() <= credit->height() + 1);
+    QVERIFY(!credit->text().contains(QLatin1Char('\n')));
+}
+
+void TestAboutWnd::pictureShownWhenFound() {
+    QImage picture(447, 70, QImage::Format_RGB32);
+    picture.fill(QColor(0xE0, 0x7A, 0x1F));
+    QVERIFY(picture.save(m_pictures.filePath(QStringLiteral("Emblem350.png"))));
+
+    AboutWnd* about = SingleInstance<AboutWnd>::get();
+    QCOMPARE(about->Canvas1()->pixmap().size(), QSize(447, 70));
+    QCOMPARE(about->Canvas1()->pixmap().toImage().pixelColor(200, 35), QColor(0xE0, 0x7A, 0x1F));
+    QCOMPARE(m_messages, 0);
+}
+
+void TestAboutWnd::missingPictureLeavesCanvasEmptySilently() {
+    AboutWnd* about = SingleInstance<AboutWnd>::get();
+    QVERIFY(about->isVisible());
+    QVERIFY(about->Canvas1()->pixmap().isNull());
+    QVERIFY(AboutWnd::Emblem350().isNull());
+    QCOMPARE(m_messages, 0);
+    QVERIFY(about->StaticText2()->isVisible());
+}
+
+void TestAboutWnd::dismissal_data() {
+    QTest::addColumn<Dismissal>("how");
+    QTest::addColumn<bool>("dismisses");
+
+    QTest::newRow("letter key") << Dismissal::key << true;
+    QTest::newRow("Shift alone") << Dismissal::modifierKey << false;
+    QTest::newRow("mouse on the white box") << Dismissal::mouseOnBox << true;
+    QTest::newRow("mouse on the picture") << Dismissal::mouseOnPicture << true;
+    QTest::newRow("mouse on the credit line") << Dismissal::mouseOnCredit << true;
+    QTest::newRow("close request") << Dismissal::closeRequest << true;
+}
+
+void TestAboutWnd::dismissal() {
+    QFETCH(Dismissal, how);
+    QFETCH(bool, dismisses);
+
+    QPointer<AboutWnd> about = SingleInstance<AboutWnd>::get();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QWindow* window = about->windowHandle();
+
+    // Through the window, as the platform delivers them, so that the
+    // labels' pass-through to the box is exercised too.
+    switch (how) {
+    case Dismissal::key:
+        QTest::keyClick(window, Qt::Key_A);
+        break;
+    case Dismissal::modifierKey:
+        QTest::keyClick(window, Qt::Key_Shift);
+        break;
+    case Dismissal::mouseOnBox:
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 220));
+        break;
+    case Dismissal::mouseOnPicture:
+        QTest::mousePress(window, Qt::LeftButton, {}, centreOf(about->Canvas1()));
+        break;
+    case Dismissal::mouseOnCredit:
+        QTest::mousePress(window, Qt::LeftButton, {}, centreOf(about->StaticText2()));
+        break;
+    case Dismissal::closeRequest:
+        QVERIFY2(!about->close(), "the box refuses to close");
+        break;
+    }
+
+    // Hidden, never closed or deleted; its timer runs on.
+    QVERIFY(!about.isNull());
+    QCOMPARE(SingleInstance<AboutWnd>::existing(), about.data());
+    QVERIFY(about->Timer1()->isActive());
+    QCOMPARE(about->isVisible(), !dismisses);
+
+    ControlWnd* calculator = SingleInstance<ControlWnd>::existing();
+    if (!dismisses) {
+        QVERIFY(calculator == nullptr);
+        return;
+    }
+    QVERIFY(calculator != nullptr);
+    QVERIFY(calculator->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QCOMPARE(m_messages, 0);
+}
+
+int main(int argc, char** argv) {
+    Tallyglass::prepareHighDpi();
+    Tallyglass app(argc, argv);
+    app.setVersionData(VersionData::tallyglass());
+    MenuBar1::instance();
+    TestAboutWnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_AboutWnd.moc"

@@ -1,0 +1,682 @@
+#include "app/MenuBar1.h"
+#include "app/MenuWindow.h"
+#include "app/PictureStore.h"
+#include "app/SingleInstance.h"
+#include "app/Tallyglass.h"
+#include "app/UserAlert.h"
+#include "windows/AboutWnd.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+enum class Front { calculator, help, plain };
+enum class Effect { none, helpShown, aboutShown, calculatorActive, loopEnds };
+
+bool activate(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// A window with the shared menu bar that answers no command itself, holding
+// one text field and one text area for the Edit commands.
+class EditFixture : public MenuWindow {
+public:
+    EditFixture() {
+        auto* client = new QWidget(this);
+        auto* layout = new QVBoxLayout(client);
+        field = new QLineEdit(client);
+        area = new QTextEdit(client);
+        area->setAcceptRichText(false);
+        layout->addWidget(field);
+        layout->addWidget(area);
+        setCentralWidget(client);
+    }
+
+    QLineEdit* field = nullptr;
+    QTextEdit* area = nullptr;
+};
+
+QList<QMenu*> menusShownIn(const QMainWindow* window) {
+    QList<QMenu*> menus;
+    for (QAction* action : window->menuBar()->actions()) {
+        menus.append(action->menu());
+    }
+    return menus;
+}
+
+int countTopLevel(const char* className) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        count += widget->inherits(className) ? 1 : 0;
+    }
+    return count;
+}
+
+// Runs the event loop until something ends it; 99 when nothing did within the time.
+int runLoop(const std::function<void()>& trigger) {
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    safety.start(3000);
+    QTimer::singleShot(0, qApp, trigger);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void menuTree_data();
+    void menuTree();
+    void menuBarBuiltOnce();
+    void windowsShowTheSameMenus();
+    void dispatchByFrontWindow_data();
+    void dispatchByFrontWindow();
+    void editCommands_data();
+    void editCommands();
+    void automaticEnablingOfWindowCommands_data();
+    void automaticEnablingOfWindowCommands();
+    void automaticEnablingOfEditCommands();
+    void exitEndsTheLoop_data();
+    void exitEndsTheLoop();
+    void closingTheCalculatorQuits_data();
+    void closingTheCalculatorQuits();
+
+    void startShowsOnlyTheAboutBox();
+    void timerStillFiresAfterEarlyDismissal();
+    void aboutTitleShowsTheSameBoxAgain();
+
+    void pictureStoreFindsAndHoldsPictures();
+    void pictureStoreRetriesMissingPicture();
+    void pictureStoreIgnoresWorkingDirectory_data();
+    void pictureStoreIgnoresWorkingDirectory();
+    void shippedPictures_data();
+    void shippedPictures();
+
+private:
+    int m_messages = 0;
+};
+
+void TestApplication::initTestCase() {
+    UserAlert::setMessageHook([this](QWidget*, const QString&) { ++m_messages; });
+    UserAlert::setBeepHook([] {});
+}
+
+void TestApplication::cleanup() {
+    SingleInstance<helpWnd>::destroy();
+    SingleInstance<AboutWnd>::destroy();
+    SingleInstance<ControlWnd>::destroy();
+    PictureStore::setSearchFolders({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestApplication::menuTree_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QAction::MenuRole>("role");
+
+    // A menu's own entry has an empty parent; a separator the text "-".
+    const auto plain = QAction::TextHeuristicRole;
+    QTest::newRow("FileMenu") << "" << 0 << "&File"
+                              << "" << plain;
+    QTest::newRow("FileQuit") << "FileMenu" << 0 << "E&xit"
+                              << "" << QAction::QuitRole;
+    QTest::newRow("AboutItem") << "FileMenu" << 1 << "About Title"
+                               << "" << QAction::PreferencesRole;
+    QTest::newRow("EditMenu") << "" << 1 << "&Edit"
+                              << "" << plain;
+    QTest::newRow("EditUndo") << "EditMenu" << 0 << "&Undo"
+                              << "Ctrl+Z" << plain;
+    QTest::newRow("UntitledMenu1") << "EditMenu" << 1 << "-"
+                                   << "" << plain;
+    QTest::newRow("EditCut") << "EditMenu" << 2 << "Cu&t"
+                             << "Ctrl+X" << plain;
+    QTest::newRow("EditCopy") << "EditMenu" << 3 << "&Copy"
+                              << "Ctrl+C" << plain;
+    QTest::newRow("EditPaste") << "EditMenu" << 4 << "&Paste"
+                               << "Ctrl+V" << plain;
+    QTest::newRow("EditClear") << "EditMenu" << 5 << "&Delete"
+                               << "" << plain;
+    QTest::newRow("UntitledMenu0") << "EditMenu" << 6 << "-"
+                                   << "" << plain;
+    QTest::newRow("EditSelectAll") << "EditMenu" << 7 << "Select &All"
+                                   << "Ctrl+A" << plain;
+    QTest::newRow("InfoMenu") << "" << 2 << "Window"
+                              << "" << plain;
+    QTest::newRow("ControlItem") << "InfoMenu" << 0 << "Control"
+                                 << "" << plain;
+    QTest::newRow("InfoItem") << "InfoMenu" << 1 << "Info"
+                              << "" << plain;
+}
+
+void TestApplication::menuTree() {
+    QFETCH(QString, parent);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(QAction::MenuRole, role);
+
+    const MenuBar1& bar = MenuBar1::instance();
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QAction* item = bar.item(name);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->objectName(), name);
+    QVERIFY(item->isVisible());
+
+    if (parent.isEmpty()) {
+        // The bar holds exactly the three menus, in order.
+        QCOMPARE(bar.menus().size(), 3);
+        QMenu* menu = bar.menus().at(index);
+        QCOMPARE(menu->menuAction(), item);
+        QCOMPARE(bar.menu(name), menu);
+        QCOMPARE(menu->title(), text);
+        return;
+    }
+
+    QMenu* menu = bar.menu(parent);
+    QVERIFY(menu != nullptr);
+    const int expectedCount = parent == QLatin1String("EditMenu") ? 8 : 2;
+    QCOMPARE(menu->actions().size(), expectedCount);
+    QCOMPARE(menu->actions().at(index), item);
+
+    if (text == QLatin1String("-")) {
+        QVERIFY(item->isSeparator());
+        QVERIFY(item->shortcut().isEmpty());
+        return;
+    }
+    QVERIFY(!item->isSeparator());
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
+    if (role == QAction::QuitRole || role == QAction::PreferencesRole) {
+        QCOMPARE(item->menuRole(), role);
+    } else {
+        QVERIFY(item->menuRole() != QAction::QuitRole);
+        QVERIFY(item->menuRole() != QAction::PreferencesRole);
+    }
+}
+
+void TestApplication::menuBarBuiltOnce() {
+    MenuBar1* first = &MenuBar1::instance();
+    QCOMPARE(&MenuBar1::instance(), first);
+
+    // A second build would leave a second set of menus and items behind.
+    int fileMenus = 0;
+    int exitItems = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            fileMenus += menu->objectName() == QLatin1String("FileMenu") ? 1 : 0;
+            for (QAction* action : menu->actions()) {
+                exitItems += action->objectName() == QLatin1String("FileQuit") ? 1 : 0;
+            }
+        }
+    }
+    QCOMPARE(fileMenus, 1);
+    QCOMPARE(exitItems, 1);
+}
+
+void TestApplication::windowsShowTheSameMenus() {
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    const QList<QMenu*> shared = MenuBar1::instance().menus();
+    QCOMPARE(menusShownIn(calculator), shared);
+    QCOMPARE(menusShownIn(help), shared);
+    QVERIFY(calculator->menuBar() != help->menuBar());
+}
+
+void TestApplication::dispatchByFrontWindow_data() {
+    QTest::addColumn<Front>("front");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Effect>("effect");
+
+    QTest::newRow("Info from the calculator")
+        << Front::calculator << "InfoItem" << Effect::helpShown;
+    QTest::newRow("About Title from the calculator")
+        << Front::calculator << "AboutItem" << Effect::aboutShown;
+    QTest::newRow("Control from the calculator")
+        << Front::calculator << "ControlItem" << Effect::none;
+    QTest::newRow("Info from the help window") << Front::help << "InfoItem" << Effect::none;
+    QTest::newRow("About Title from the help window") << Front::help << "AboutItem" << Effect::none;
+    QTest::newRow("Control from the help window")
+        << Front::help << "ControlItem" << Effect::calculatorActive;
+}
+
+void TestApplication::dispatchByFrontWindow() {
+    QFETCH(Front, front);
+    QFETCH(QString, item);
+    QFETCH(Effect, effect);
+
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(activate(calculator));
+    MenuWindow* window = calculator;
+    if (front == Front::help) {
+        window = SingleInstance<helpWnd>::get();
+        QVERIFY(activate(window));
+    }
+    QCOMPARE(QApplication::activeWindow(), window);
+    const bool helpBefore = SingleInstance<helpWnd>::existing() != nullptr;
+
+    MenuBar1::instance().dispatch(item);
+    QCoreApplication::processEvents();
+
+    const helpWnd* help = SingleInstance<helpWnd>::existing();
+    const AboutWnd* about = SingleInstance<AboutWnd>::existing();
+    switch (effect) {
+    case Effect::helpShown:
+        QVERIFY(help != nullptr && help->isVisible());
+        QVERIFY(about == nullptr);
+        break;
+    case Effect::aboutShown:
+        QVERIFY(about != nullptr && about->isVisible());
+        QVERIFY(help == nullptr);
+        break;
+    case Effect::calculatorActive:
+        QVERIFY(QTest::qWaitForWindowActive(calculator));
+        QVERIFY(about == nullptr);
+        break;
+    case Effect::none:
+    case Effect::loopEnds:
+        QVERIFY(!window->handlesMenuItem(item));
+        QCOMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(help != nullptr, helpBefore);
+        QVERIFY(about == nullptr);
+        break;
+    }
+    QCOMPARE(SingleInstance<ControlWnd>::existing(), calculator);
+    QCOMPARE(countTopLevel("helpWnd"), help != nullptr ? 1 : 0);
+}
+
+void TestApplication::editCommands_data() {
+    QTest::addColumn<bool>("inArea");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("clipboardBefore");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("selectedAfter");
+
+    // Every case starts from "abcdef" with "bcd" selected, after typing `typed` at the end.
+    for (bool inArea : {false, true}) {
+        const char* where = inArea ? "text area" : "text field";
+        QTest::addRow("Copy, %s", where) << inArea << "EditCopy"
+                                         << ""
+                                         << "old"
+                                         << "abcdef"
+                                         << "bcd"
+                                         << "bcd";
+        QTest::addRow("Cut, %s", where) << inArea << "EditCut"
+                                        << ""
+                                        << "old"
+                                        << "aef"
+                                        << "bcd"
+                                        << "";
+        QTest::addRow("Paste, %s", where) << inArea << "EditPaste"
+                                          << ""
+                                          << "XY"
+                                          << "aXYef"
+                                          << "XY"
+                                          << "";
+        QTest::addRow("Delete, %s", where) << inArea << "EditClear"
+                                           << ""
+                                           << "old"
+                                           << "aef"
+                                           << "old"
+                                           << "";
+        QTest::addRow("Select All, %s", where) << inArea << "EditSelectAll"
+                                               << ""
+                                               << "old"
+                                               << "abcdef"
+                                               << "old"
+                                               << "abcdef";
+        QTest::addRow("Undo, %s", where) << inArea << "EditUndo"
+                                         << "g"
+                                         << "old"
+                                         << "abcdef"
+                                         << "old"
+                                         << "";
+    }
+}
+
+void TestApplication::editCommands() {
+    QFETCH(bool, inArea);
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, selectedAfter);
+
+    EditFixture window;
+    QVERIFY(activate(&window));
+    QWidget* target = inArea ? static_cast<QWidget*>(window.area) : window.field;
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    const auto text = [&] { return inArea ? window.area->toPlainText() : window.field->text(); };
+    const auto selected = [&] {
+        return inArea ? window.area->textCursor().selectedText() : window.field->selectedText();
+    };
+
+    if (inArea) {
+        window.area->setPlainText(QStringLiteral("abcdef"));
+        window.area->moveCursor(QTextCursor::End);
+    } else {
+        window.field->setText(QStringLiteral("abcdef"));
+        window.field->end(false);
+    }
+    if (!typed.isEmpty()) {
+        QTest::keyClicks(target, typed);
+        QCOMPARE(text(), QStringLiteral("abcdef") + typed);
+    } else if (inArea) {
+        QTextCursor cursor = window.area->textCursor();
+        cursor.setPosition(1);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        window.area->setTextCursor(cursor);
+    } else {
+        window.field->setSelection(1, 3);
+    }
+    QGuiApplication::clipboard()->setText(clipboardBefore);
+
+    MenuBar1::instance().dispatch(command);
+
+    QCOMPARE(text(), textAfter);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(selected(), selectedAfter);
+}
+
+void TestApplication::automaticEnablingOfWindowCommands_data() {
+    QTest::addColumn<Front>("front");
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<bool>("control");
+
+    QTest::newRow("calculator") << Front::calculator << true << true << false;
+    QTest::newRow("help window") << Front::help << false << false << true;
+    QTest::newRow("window without handlers") << Front::plain << false << false << false;
+}
+
+void TestApplication::automaticEnablingOfWindowCommands() {
+    QFETCH(Front, front);
+    QFETCH(bool, about);
+    QFETCH(bool, info);
+    QFETCH(bool, control);
+
+    EditFixture plain;
+    QWidget* window = &plain;
+    if (front == Front::calculator) {
+        window = SingleInstance<ControlWnd>::get();
+    } else if (front == Front::help) {
+        window = SingleInstance<helpWnd>::get();
+    }
+    QVERIFY(activate(window));
+
+    // Enabling is refreshed when a menu opens.
+    MenuBar1& bar = MenuBar1::instance();
+    Q_EMIT bar.menu(QStringLiteral("FileMenu"))->aboutToShow();
+    QCOMPARE(bar.item(QStringLiteral("AboutItem"))->isEnabled(), about);
+    QCOMPARE(bar.item(QStringLiteral("InfoItem"))->isEnabled(), info);
+    QCOMPARE(bar.item(QStringLiteral("ControlItem"))->isEnabled(), control);
+    // Exit works from every window.
+    QVERIFY(bar.item(QStringLiteral("FileQuit"))->isEnabled());
+}
+
+void TestApplication::automaticEnablingOfEditCommands() {
+    EditFixture window;
+    QVERIFY(activate(&window));
+    window.field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window.field);
+    MenuBar1& bar = MenuBar1::instance();
+    const auto enabled = [&bar](const char* name) {
+        Q_EMIT bar.menu(QStringLiteral("EditMenu"))->aboutToShow();
+        return bar.item(QLatin1String(name))->isEnabled();
+    };
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(!enabled("EditUndo"));
+    QVERIFY(!enabled("EditCut"));
+    QVERIFY(!enabled("EditCopy"));
+    QVERIFY(!enabled("EditClear"));
+    QVERIFY(!enabled("EditSelectAll"));
+    QVERIFY(!enabled("EditPaste"));
+
+    QTest::keyClicks(window.field, QStringLiteral("abc"));
+    QVERIFY(enabled("EditUndo"));
+    QVERIFY(enabled("EditSelectAll"));
+    QVERIFY(!enabled("EditCopy"));
+
+    window.field->setSelection(0, 2);
+    QVERIFY(enabled("EditCut"));
+    QVERIFY(enabled("EditCopy"));
+    QVERIFY(enabled("EditClear"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    QVERIFY(enabled("EditPaste"));
+
+    // A read-only control can be copied from, not changed.
+    window.field->setReadOnly(true);
+    QVERIFY(enabled("EditCopy"));
+    QVERIFY(!enabled("EditCut"));
+    QVERIFY(!enabled("EditClear"));
+    QVERIFY(!enabled("EditPaste"));
+}
+
+void TestApplication::exitEndsTheLoop_data() {
+    QTest::addColumn<Front>("front");
+    QTest::newRow("from the calculator") << Front::calculator;
+    QTest::newRow("from the help window") << Front::help;
+}
+
+void TestApplication::exitEndsTheLoop() {
+    QFETCH(Front, front);
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(activate(calculator));
+    if (front == Front::help) {
+        QVERIFY(activate(SingleInstance<helpWnd>::get()));
+    }
+
+    QAction* exit = MenuBar1::instance().item(QStringLiteral("FileQuit"));
+    const int status = runLoop([exit] { exit->trigger(); });
+    QCOMPARE(status, 0);
+}
+
+void TestApplication::closingTheCalculatorQuits_data() {
+    QTest::addColumn<bool>("helpOpen");
+    QTest::newRow("calculator alone") << false;
+    QTest::newRow("help window open in front") << true;
+}
+
+void TestApplication::closingTheCalculatorQuits() {
+    QFETCH(bool, helpOpen);
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(activate(calculator));
+    if (helpOpen) {
+        QVERIFY(activate(SingleInstance<helpWnd>::get()));
+    }
+
+    const int status = runLoop([calculator] { calculator->close(); });
+    QCOMPARE(status, 0);
+}
+
+void TestApplication::startShowsOnlyTheAboutBox() {
+    Tallyglass::openFirstWindow();
+
+    AboutWnd* about = SingleInstance<AboutWnd>::existing();
+    QVERIFY(about != nullptr);
+    QVERIFY(about->isVisible());
+    QVERIFY(SingleInstance<ControlWnd>::existing() == nullptr);
+    QVERIFY(SingleInstance<helpWnd>::existing() == nullptr);
+
+    QList<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            shown.append(widget);
+        }
+    }
+    QCOMPARE(shown, QList<QWidget*>{about});
+}
+
+void TestApplication::timerStillFiresAfterEarlyDismissal() {
+    Tallyglass::openFirstWindow();
+    QPointer<AboutWnd> about = SingleInstance<AboutWnd>::existing();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+
+    QTest::keyClick(about->windowHandle(), Qt::Key_Space);
+    QVERIFY(about->isHidden());
+    QPointer<ControlWnd> calculator = SingleInstance<ControlWnd>::existing();
+    QVERIFY(calculator != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+
+    // The early dismissal leaves the one-shot timer running.
+    QTimer* timer = about->Timer1();
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 4000);
+
+    // A help window opened meanwhile is put behind the calculator when the timer fires.
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(activate(help));
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 6000);
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QCOMPARE(QApplication::activeWindow(), calculator.data());
+
+    QCOMPARE(SingleInstance<ControlWnd>::existing(), calculator.data());
+    QCOMPARE(countTopLevel("ControlWnd"), 1);
+    QVERIFY(!about.isNull());
+    QVERIFY(about->isHidden());
+    QVERIFY(help->isVisible());
+}
+
+void TestApplication::aboutTitleShowsTheSameBoxAgain() {
+    Tallyglass::openFirstWindow();
+    QPointer<AboutWnd> about = SingleInstance<AboutWnd>::existing();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, QPoint(250, 40));
+    QVERIFY(about->isHidden());
+    ControlWnd* calculator = SingleInstance<ControlWnd>::existing();
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+
+    MenuBar1::instance().dispatch(QStringLiteral("AboutItem"));
+    QCOMPARE(SingleInstance<AboutWnd>::existing(), about.data());
+    QVERIFY(about->isVisible());
+    QCOMPARE(countTopLevel("AboutWnd"), 1);
+
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+    QVERIFY(about->isHidden());
+    QCOMPARE(SingleInstance<ControlWnd>::existing(), calculator);
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+}
+
+void TestApplication::pictureStoreFindsAndHoldsPictures() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Probe.png"));
+    QImage image(12, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(path));
+
+    PictureStore::setSearchFolders({folder.path()});
+    const QPixmap found = PictureStore::picture(QStringLiteral("Probe.png"));
+    QCOMPARE(found.size(), QSize(12, 8));
+
+    // Held for the rest of the run: the file is not needed again.
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(PictureStore::picture(QStringLiteral("Probe.png")).size(), QSize(12, 8));
+    QVERIFY(PictureStore::picture(QStringLiteral("Other.png")).isNull());
+}
+
+void TestApplication::pictureStoreRetriesMissingPicture() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PictureStore::setSearchFolders({folder.path()});
+    QVERIFY(PictureStore::picture(QStringLiteral("Late.png")).isNull());
+
+    QImage image(5, 5, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(folder.filePath(QStringLiteral("Late.png"))));
+    QCOMPARE(PictureStore::picture(QStringLiteral("Late.png")).size(), QSize(5, 5));
+}
+
+void TestApplication::pictureStoreIgnoresWorkingDirectory_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::newRow("the program's own folders") << QStringList{};
+    QTest::newRow("a relative folder") << QStringList{QStringLiteral(".")};
+}
+
+void TestApplication::pictureStoreIgnoresWorkingDirectory() {
+    QFETCH(QStringList, folders);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fileName = QStringLiteral("WorkingDirectoryProbe.png");
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(folder.filePath(fileName)));
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    PictureStore::setSearchFolders(folders);
+    const bool found = !PictureStore::picture(fileName).isNull();
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(!found);
+}
+
+void TestApplication::shippedPictures_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("calculator banner") << QStringLiteral("Emblem550.png") << QSize(672, 80);
+    QTest::newRow("about box picture") << QStringLiteral("Emblem350.png") << QSize(447, 70);
+}
+
+void TestApplication::shippedPictures() {
+    QFETCH(QString, fileName);
+    QFETCH(QSize, size);
+    const QString path = QFINDTESTDATA(QStringLiteral("../../resources/") + fileName);
+    QVERIFY2(!path.isEmpty(), qPrintable(fileName));
+    const QImage image(path);
+    QCOMPARE(image.size(), size);
+
+    if (fileName == QLatin1String("Emblem550.png")) {
+        // The calculator lays its credit line over this strip: it must stay plain and light.
+        for (int y = 60; y < 80; ++y) {
+            for (int x = 192; x < 456; ++x) {
+                QVERIFY2(image.pixelColor(x, y).lightness() >= 240,
+                         qPrintable(QStringLiteral("dark pixel at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    Tallyglass::prepareHighDpi();
+    Tallyglass app(argc, argv);
+    app.setVersionData(VersionData::tallyglass());
+    MenuBar1::instance();
+    TestApplication test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Application.moc"
