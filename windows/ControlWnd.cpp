@@ -394,11 +394,9 @@ void ControlWnd::calcBtn_MouseDown() {
 }
 
 void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
-    // A text area keeps CR LF as two paragraph breaks; one "\n" is one row break.
-    QString symbols = QString::fromStdString(display.symbolText);
-    symbols.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Qt stores each CR LF as one paragraph break, so no stray CR is left to show.
     m_ddFld->clear();
-    m_ddFld->setPlainText(symbols);
+    m_ddFld->setPlainText(QString::fromStdString(display.symbolText));
 
     // The range counts the area's own characters, a row break being one of them.
     if (display.emphasisLength >= 1) {

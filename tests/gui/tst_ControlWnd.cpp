@@ -1,0 +1,700 @@
+#include "app/MenuBar1.h"
+#include "app/SingleInstance.h"
+#include "app/UserAlert.h"
+#include "engine/DisplayBuilder.h"
+#include "engine/FrequencyCounts.h"
+#include "engine/InputCheck.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <initializer_list>
+#include <utility>
+#include <variant>
+
+namespace {
+
+const QRegularExpression fieldContent(QStringLiteral("^[0-9.]{0,4}$"));
+
+// What the engine builds for these texts, with its CR LF row ends as the area's row breaks.
+QString expectedSymbols(const QString& prevalence, const QString& sensitivity,
+                        const QString& specificity) {
+    const auto checked = tallyglass::checkInputs(
+        prevalence.toStdString(), sensitivity.toStdString(), specificity.toStdString());
+    const auto display = tallyglass::buildFrequencyDisplay(
+        tallyglass::computeFrequencies(std::get<tallyglass::ProportionInputs>(checked)));
+    return QString::fromStdString(display.symbolText)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The characters of the document that are set in bold, in document order.
+QString boldCharacters(const QTextDocument* document) {
+    QString bold;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
+                bold += fragment.fragment().text();
+            }
+        }
+    }
+    return bold;
+}
+
+int firstBoldPosition(const QTextDocument* document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
+                return fragment.fragment().position();
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class tst_ControlWnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlsAsCreated_data();
+    void controlsAsCreated();
+    void windowIsFixedAndWhite();
+
+    void keyFilter_data();
+    void keyFilter();
+    void shortcutsPassTheFilter_data();
+    void shortcutsPassTheFilter();
+    void pasteKeepsFieldsValid_data();
+    void pasteKeepsFieldsValid();
+    void resultFieldHasNoFilter();
+
+    void calculateShowsResult_data();
+    void calculateShowsResult();
+    void refusedInputKeepsResult_data();
+    void refusedInputKeepsResult();
+    void clearEmptiesEverything_data();
+    void clearEmptiesEverything();
+    void helpShowsOneWindow();
+
+    void buttonsActOnPress();
+    void returnStartsNothing_data();
+    void returnStartsNothing();
+    void tabCyclesTheThreeFields();
+
+private:
+    void calculate(const QString& prevalence, const QString& sensitivity,
+                   const QString& specificity);
+    QLineEdit* field(const QString& name) const;
+    QList<QWidget*> resultGroup() const;
+
+    QPointer<ControlWnd> m_wnd;
+    QStringList m_messages;
+    int m_beeps = 0;
+};
+
+void tst_ControlWnd::initTestCase() {
+    UserAlert::setMessageHook([this](QWidget*, const QString& text) { m_messages.append(text); });
+    UserAlert::setBeepHook([this] { ++m_beeps; });
+}
+
+void tst_ControlWnd::init() {
+    m_wnd = new ControlWnd;
+    QVERIFY(QTest::qWaitForWindowActive(m_wnd));
+    m_messages.clear();
+    m_beeps = 0;
+}
+
+void tst_ControlWnd::cleanup() {
+    delete m_wnd;
+    SingleInstance<helpWnd>::destroy();
+}
+
+void tst_ControlWnd::calculate(const QString& prevalence, const QString& sensitivity,
+                               const QString& specificity) {
+    m_wnd->prevFld()->setText(prevalence);
+    m_wnd->senFld()->setText(sensitivity);
+    m_wnd->specFld()->setText(specificity);
+    QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
+    QTest::mouseRelease(m_wnd->calcBtn(), Qt::LeftButton);
+}
+
+QLineEdit* tst_ControlWnd::field(const QString& name) const {
+    return m_wnd->findChild<QLineEdit*>(name);
+}
+
+QList<QWidget*> tst_ControlWnd::resultGroup() const {
+    return {m_wnd->pppTxt(), m_wnd->pppFld(), m_wnd->note(), m_wnd->ppTxt()};
+}
+
+void tst_ControlWnd::controlsAsCreated_data() {
+    QTest::addColumn<QRect>("geometry"); // in the client area's coordinates
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize"); // 0: not checked
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour"); // invalid: not checked
+    QTest::addColumn<QString>("accessibleName");
+
+    const QColor black(0, 0, 0);
+    QTest::newRow("prevFld") << QRect(36, 145, 80, 22) << true << "" << 12 << false << black
+                             << "Prevalence Rate";
+    QTest::newRow("RxxText") << QRect(30, 127, 108, 20) << true << "Prevalence Rate" << 12 << true
+                             << black << "";
+    QTest::newRow("clearBtn") << QRect(400, 640, 80, 40) << true << "Clear" << 12 << false
+                              << QColor() << "Clear";
+    QTest::newRow("helpBtn") << QRect(770, 640, 80, 40) << true << "?" << 16 << true << QColor()
+                             << "Help";
+    QTest::newRow("calcBtn") << QRect(30, 640, 80, 40) << true << "Calculate" << 12 << false
+                             << QColor() << "Calculate";
+    QTest::newRow("RxxText1") << QRect(170, 127, 80, 20) << true << "Sensitivity" << 12 << true
+                              << black << "";
+    QTest::newRow("senFld") << QRect(170, 145, 80, 22) << true << "" << 12 << false << black
+                            << "Sensitivity";
+    QTest::newRow("Canvas1") << QRect(104, 0, 672, 80) << true << "" << 0 << false << QColor()
+                             << "";
+    QTest::newRow("Label2") << QRect(296, 60, 264, 20) << true
+                            << "Tallyglass by the Tallyglass developers" << 0 << false
+                            << QColor(0xA83F02) << "";
+    QTest::newRow("specTxt") << QRect(308, 127, 80, 20) << true << "Specifity" << 12 << true
+                             << black << "";
+    QTest::newRow("specFld") << QRect(308, 145, 80, 22) << true << "" << 12 << false << black
+                             << "Specifity";
+    QTest::newRow("pppTxt") << QRect(508, 137, 276, 39) << false
+                            << "Of those who test positive, the\n"
+                               "proportion that actually have the condition:"
+                            << 12 << true << black << "";
+    QTest::newRow("pppFld") << QRect(772, 145, 70, 22) << false << "" << 12 << true
+                            << QColor(0xBB3D04)
+                            << "Of those who test positive, the proportion that actually have "
+                               "the condition:";
+    QTest::newRow("ddFld") << QRect(30, 196, 812, 400) << true << "" << 0 << false << black
+                           << "Natural frequency display";
+    QTest::newRow("note") << QRect(30, 597, 812, 20) << false
+                          << "True positives (+), False negatives (-), False positives (\u00F8), "
+                             "and True negatives (o)"
+                          << 12 << false << black << "";
+    QTest::newRow("ppTxt") << QRect(742, 127, 100, 20) << false << "" << 10 << false
+                           << QColor(0xC95204) << "";
+}
+
+void tst_ControlWnd::controlsAsCreated() {
+    QFETCH(QRect, geometry);
+    QFETCH(bool, visible);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(QString, accessibleName);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    auto* control = m_wnd->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(QRect(control->mapTo(m_wnd->centralWidget(), QPoint(0, 0)), control->size()),
+             geometry);
+    QCOMPARE(control->isVisible(), visible);
+
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        shown = label->text();
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        shown = button->text();
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        shown = line->text();
+    } else if (auto* area = qobject_cast<QTextEdit*>(control)) {
+        shown = area->toPlainText();
+    }
+    QCOMPARE(shown, text);
+
+    if (pixelSize > 0) {
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().bold(), bold);
+    }
+    if (colour.isValid()) {
+        const QPalette::ColorRole role =
+            qobject_cast<QLabel*>(control) ? QPalette::WindowText : QPalette::Text;
+        QCOMPARE(control->palette().color(role), colour);
+    }
+    if (!accessibleName.isEmpty()) {
+        QCOMPARE(control->accessibleName(), accessibleName);
+    }
+    const bool captionWithTip = name == QLatin1String("RxxText") ||
+                                name == QLatin1String("RxxText1") ||
+                                name == QLatin1String("specTxt") || name == QLatin1String("pppTxt");
+    QCOMPARE(control->toolTip(), captionWithTip ? QStringLiteral(">0 & <1") : QString());
+}
+
+void tst_ControlWnd::windowIsFixedAndWhite() {
+    QCOMPARE(m_wnd->windowTitle(), QStringLiteral("Tallyglass"));
+    QCOMPARE(m_wnd->centralWidget()->size(), QSize(880, 700));
+    QCOMPARE(m_wnd->minimumSize(), m_wnd->maximumSize());
+    QCOMPARE(m_wnd->size(), m_wnd->minimumSize());
+    const Qt::WindowFlags flags = m_wnd->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+    // Empty spots of the client area, beside the fields and between the buttons. The
+    // whole window is grabbed: a grab of the client alone would paint its palette anyway.
+    const QImage window = m_wnd->grab().toImage();
+    const QPoint client = m_wnd->centralWidget()->pos();
+    QCOMPARE(window.pixelColor(client + QPoint(460, 150)), QColor(Qt::white));
+    QCOMPARE(window.pixelColor(client + QPoint(600, 660)), QColor(Qt::white));
+
+    QCOMPARE(m_wnd->Label2()->parentWidget(), m_wnd->Canvas1());
+    QCOMPARE(m_wnd->Label2()->geometry(), QRect(192, 60, 264, 20));
+    for (QPushButton* button : {m_wnd->calcBtn(), m_wnd->clearBtn(), m_wnd->helpBtn()}) {
+        QVERIFY(button->isDefault());
+    }
+}
+
+void tst_ControlWnd::keyFilter_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursorAfter");
+    QTest::addColumn<int>("beeps");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("digit") << int(Qt::Key_7) << none << "" << 0 << "7" << 1 << 0;
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "." << 1 << ".5"
+                                  << 2 << 0;
+    QTest::newRow("point") << int(Qt::Key_Period) << none << "" << 0 << "." << 1 << 0;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << ".25" << 3 << ".2" << 2 << 0;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << none << ".25" << 0 << "25" << 0 << 0;
+    QTest::newRow("left") << int(Qt::Key_Left) << none << ".25" << 3 << ".25" << 2 << 0;
+    QTest::newRow("right") << int(Qt::Key_Right) << none << ".25" << 0 << ".25" << 1 << 0;
+    QTest::newRow("fifth character") << int(Qt::Key_1) << none << ".255" << 4 << ".255" << 4 << 0;
+
+    for (const auto& [tag, key] :
+         std::initializer_list<std::pair<const char*, Qt::Key>>{{"letter", Qt::Key_A},
+                                                                {"minus", Qt::Key_Minus},
+                                                                {"comma", Qt::Key_Comma},
+                                                                {"space", Qt::Key_Space},
+                                                                {"return", Qt::Key_Return},
+                                                                {"enter", Qt::Key_Enter},
+                                                                {"escape", Qt::Key_Escape},
+                                                                {"up", Qt::Key_Up},
+                                                                {"down", Qt::Key_Down},
+                                                                {"home", Qt::Key_Home}}) {
+        QTest::newRow(tag) << int(key) << none << ".25" << 1 << ".25" << 1 << 1;
+    }
+}
+
+void tst_ControlWnd::keyFilter() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, after);
+    QFETCH(int, cursorAfter);
+    QFETCH(int, beeps);
+
+    // The three fields follow one rule.
+    for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
+        input->setText(before);
+        input->setCursorPosition(cursor);
+        input->setFocus();
+        m_beeps = 0;
+        QTest::keyClick(input, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(input->text(), after);
+        QCOMPARE(input->cursorPosition(), cursorAfter);
+        QCOMPARE(m_beeps, beeps);
+        QVERIFY(input->hasFocus());
+    }
+}
+
+void tst_ControlWnd::shortcutsPassTheFilter_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::newRow("prevFld") << "prevFld";
+    QTest::newRow("senFld") << "senFld";
+    QTest::newRow("specFld") << "specFld";
+}
+
+void tst_ControlWnd::shortcutsPassTheFilter() {
+    QFETCH(QString, fieldName);
+    QLineEdit* input = field(fieldName);
+    input->setText(QStringLiteral(".25"));
+    input->setFocus();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(input->selectedText(), QStringLiteral(".25"));
+    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral(".25"));
+    QTest::keyClick(input, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(input->text(), QString());
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(input->text(), QStringLiteral(".25"));
+    QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input->text(), QString());
+    QCOMPARE(m_beeps, 0);
+}
+
+void tst_ControlWnd::pasteKeepsFieldsValid_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    const struct {
+        const char* tag;
+        const char* before;
+        QString pasted;
+        const char* after;
+    } cases[] = {
+        {"minus", "", QStringLiteral("-0.5"), ""},
+        {"letters", "", QStringLiteral("abc"), ""},
+        {"five digits", "", QStringLiteral("12345"), "1234"},
+        {"o with stroke", "", QStringLiteral("\u00F8"), ""},
+        {"long number", "", QStringLiteral("0.123456789012345"), "0.12"},
+        {"leading blank", "", QStringLiteral(" .5"), ""},
+        {"proportion", "", QStringLiteral(".015"), ".015"},
+        {"onto a text", ".", QStringLiteral("25"), ".25"},
+        {"letter onto a text", ".5", QStringLiteral("e3"), ".5"},
+    };
+    for (const char* route : {"Ctrl+V", "Edit > Paste"}) {
+        for (const auto& c : cases) {
+            QTest::addRow("%s, %s", route, c.tag) << route << QString::fromLatin1(c.before)
+                                                  << c.pasted << QString::fromLatin1(c.after);
+        }
+    }
+}
+
+void tst_ControlWnd::pasteKeepsFieldsValid() {
+    QFETCH(QString, route);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    QGuiApplication::clipboard()->setText(pasted);
+    for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
+        input->setText(before);
+        input->end(false);
+        input->setFocus();
+        if (route == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            MenuBar1::instance().updateEnabling();
+            QAction* paste = MenuBar1::instance().item(QStringLiteral("EditPaste"));
+            QVERIFY(paste->isEnabled());
+            paste->trigger();
+        }
+        QCOMPARE(input->text(), after);
+        QVERIFY(fieldContent.match(input->text()).hasMatch());
+    }
+    QCOMPARE(m_beeps, 0);
+}
+
+void tst_ControlWnd::resultFieldHasNoFilter() {
+    calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
+    QLineEdit* result = m_wnd->pppFld();
+    result->setFocus();
+    result->selectAll();
+    QTest::keyClicks(result, QStringLiteral("5a "));
+    QTest::keyClick(result, Qt::Key_Return);
+    QCOMPARE(m_beeps, 0);
+    QCOMPARE(result->text(), QStringLiteral("5")); // its validator still holds digits and points
+}
+
+void tst_ControlWnd::calculateShowsResult_data() {
+    QTest::addColumn<QString>("prevalence");
+    QTest::addColumn<QString>("sensitivity");
+    QTest::addColumn<QString>("specificity");
+    QTest::addColumn<QString>("bold"); // null: not checked
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("description");
+
+    const QString plus = QStringLiteral("+ ");
+    const QString minus = QStringLiteral("- ");
+    QTest::newRow("first worked example")
+        << ".015"
+        << ".67"
+        << ".91" << plus.repeated(10) + minus.repeated(4) << ".101"
+        << "10 \u00F7 (10 + 89)"
+        << "15 of 1,000 cases have the condition: 10 test positive, 5 test negative; of 985 "
+           "without it, 89 test positive";
+    QTest::newRow("second worked example")
+        << ".01"
+        << ".90"
+        << ".91" << plus.repeated(9) << ".092"
+        << "9 \u00F7 (9 + 89)"
+        << "10 of 1,000 cases have the condition: 9 test positive, 1 test negative; of 990 "
+           "without it, 89 test positive";
+    QTest::newRow("no true positives")
+        << ".001"
+        << ".4"
+        << ".9"
+        << ""
+        << ".000"
+        << "0 \u00F7 (0 + 100)"
+        << "1 of 1,000 cases have the condition: 0 test positive, 1 test negative; of 999 "
+           "without it, 100 test positive";
+    QTest::newRow("group of 51 stops before the row break")
+        << ".051"
+        << ".67"
+        << ".91" << plus.repeated(34) + minus.repeated(16) << ".286"
+        << "34 \u00F7 (34 + 85)"
+        << "51 of 1,000 cases have the condition: 34 test positive, 17 test negative; of 949 "
+           "without it, 85 test positive";
+    QTest::newRow("no false positives, value 1")
+        << ".9"
+        << ".5"
+        << ".996" << QString() << "1.000"
+        << "450 \u00F7 (450 + 0)"
+        << "900 of 1,000 cases have the condition: 450 test positive, 450 test negative; of 100 "
+           "without it, 0 test positive";
+}
+
+void tst_ControlWnd::calculateShowsResult() {
+    QFETCH(QString, prevalence);
+    QFETCH(QString, sensitivity);
+    QFETCH(QString, specificity);
+    QFETCH(QString, bold);
+    QFETCH(QString, value);
+    QFETCH(QString, caption);
+    QFETCH(QString, description);
+
+    // An earlier result, so that every part of it must be replaced.
+    calculate(QStringLiteral(".2"), QStringLiteral(".3"), QStringLiteral(".4"));
+    calculate(prevalence, sensitivity, specificity);
+
+    QTextEdit* area = m_wnd->ddFld();
+    const QString symbols = area->toPlainText();
+    QCOMPARE(symbols, expectedSymbols(prevalence, sensitivity, specificity));
+    QCOMPARE(symbols.count(QLatin1Char('\n')), 20);
+    QVERIFY(!symbols.contains(QLatin1Char('\r')));
+    QCOMPARE(area->document()->blockCount(), 21); // 20 rows and the empty one after the last break
+    if (!bold.isNull()) {
+        QCOMPARE(boldCharacters(area->document()), bold);
+        QCOMPARE(firstBoldPosition(area->document()), bold.isEmpty() ? -1 : 1);
+    }
+    QCOMPARE(m_wnd->pppFld()->text(), value);
+    QCOMPARE(m_wnd->ppTxt()->text(), caption);
+    QCOMPARE(area->accessibleDescription(), description);
+    for (QWidget* result : resultGroup()) {
+        QVERIFY2(result->isVisible(), qPrintable(result->objectName()));
+    }
+    QCOMPARE(m_wnd->prevFld()->text(), prevalence);
+    QCOMPARE(m_wnd->senFld()->text(), sensitivity);
+    QCOMPARE(m_wnd->specFld()->text(), specificity);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_ControlWnd::refusedInputKeepsResult_data() {
+    QTest::addColumn<QString>("prevalence");
+    QTest::addColumn<QString>("sensitivity");
+    QTest::addColumn<QString>("specificity");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("refused");
+
+    const QString prevalenceMessage =
+        QStringLiteral("Enter prevalence rate of >.000 and less than 1.\r\n");
+    const QString sensitivityMessage =
+        QStringLiteral("Enter sensitivity of >.000 and less than 1.\r\n");
+    const QString specificityMessage =
+        QStringLiteral("Enter specifity of >.000 and less than 1.\r\n");
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "" << prevalenceMessage << "prevFld";
+    QTest::newRow("lone point") << "."
+                                << ".67"
+                                << ".91" << prevalenceMessage << "prevFld";
+    QTest::newRow("prevalence above 1") << "1.5"
+                                        << ".67"
+                                        << ".91" << prevalenceMessage << "prevFld";
+    QTest::newRow("sensitivity empty") << ".05"
+                                       << ""
+                                       << "" << sensitivityMessage << "senFld";
+    QTest::newRow("sensitivity zero") << ".05"
+                                      << ".000"
+                                      << ".91" << sensitivityMessage << "senFld";
+    QTest::newRow("specificity one") << ".05"
+                                     << ".67"
+                                     << "1" << specificityMessage << "specFld";
+    QTest::newRow("specificity one and point") << ".05"
+                                               << ".67"
+                                               << "1." << specificityMessage << "specFld";
+}
+
+void tst_ControlWnd::refusedInputKeepsResult() {
+    QFETCH(QString, prevalence);
+    QFETCH(QString, sensitivity);
+    QFETCH(QString, specificity);
+    QFETCH(QString, message);
+    QFETCH(QString, refused);
+
+    calculate(QStringLiteral(".01"), QStringLiteral(".90"), QStringLiteral(".91"));
+    const QString shownHtml = m_wnd->ddFld()->toHtml();
+    const QString description = m_wnd->ddFld()->accessibleDescription();
+    m_wnd->ddFld()->setFocus();
+
+    calculate(prevalence, sensitivity, specificity);
+
+    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), field(refused));
+    QCOMPARE(m_wnd->ddFld()->toHtml(), shownHtml);
+    QCOMPARE(m_wnd->ddFld()->accessibleDescription(), description);
+    QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".092"));
+    QCOMPARE(m_wnd->ppTxt()->text(), QStringLiteral("9 \u00F7 (9 + 89)"));
+    for (QWidget* result : resultGroup()) {
+        QVERIFY2(result->isVisible(), qPrintable(result->objectName()));
+    }
+    QCOMPARE(m_wnd->prevFld()->text(), prevalence);
+    QCOMPARE(m_wnd->senFld()->text(), sensitivity);
+    QCOMPARE(m_wnd->specFld()->text(), specificity);
+}
+
+void tst_ControlWnd::clearEmptiesEverything_data() {
+    QTest::addColumn<bool>("afterResult");
+    QTest::newRow("right after opening") << false;
+    QTest::newRow("after a result") << true;
+}
+
+void tst_ControlWnd::clearEmptiesEverything() {
+    QFETCH(bool, afterResult);
+    if (afterResult) {
+        calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
+    }
+    m_wnd->specFld()->setFocus();
+
+    QTest::mousePress(m_wnd->clearBtn(), Qt::LeftButton);
+
+    for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
+        QCOMPARE(input->text(), QString());
+    }
+    QVERIFY(m_wnd->ddFld()->document()->isEmpty());
+    QCOMPARE(m_wnd->ddFld()->accessibleDescription(), QString());
+    for (QWidget* result : resultGroup()) {
+        QVERIFY2(result->isHidden(), qPrintable(result->objectName()));
+    }
+    QCOMPARE(QApplication::focusWidget(), m_wnd->prevFld());
+
+    // The bold went with the text: what is typed now is regular.
+    m_wnd->ddFld()->setFocus();
+    QTest::keyClicks(m_wnd->ddFld(), QStringLiteral("+ -"));
+    QCOMPARE(m_wnd->ddFld()->toPlainText(), QStringLiteral("+ -"));
+    QCOMPARE(boldCharacters(m_wnd->ddFld()->document()), QString());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_ControlWnd::helpShowsOneWindow() {
+    QTest::mousePress(m_wnd->helpBtn(), Qt::LeftButton);
+    QTest::mouseRelease(m_wnd->helpBtn(), Qt::LeftButton);
+    helpWnd* first = SingleInstance<helpWnd>::existing();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    first->lower();
+
+    QTest::mousePress(m_wnd->helpBtn(), Qt::LeftButton);
+    QTest::mouseRelease(m_wnd->helpBtn(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    int helpWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        helpWindows += qobject_cast<helpWnd*>(window) ? 1 : 0;
+    }
+    QCOMPARE(helpWindows, 1);
+    QCOMPARE(SingleInstance<helpWnd>::existing(), first);
+}
+
+void tst_ControlWnd::buttonsActOnPress() {
+    m_wnd->prevFld()->setText(QStringLiteral(".015"));
+    m_wnd->senFld()->setText(QStringLiteral(".67"));
+    m_wnd->specFld()->setText(QStringLiteral(".91"));
+
+    // Pressed, then dragged off and released elsewhere: the calculation has already run.
+    QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
+    QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".101"));
+    QTest::mouseRelease(m_wnd->calcBtn(), Qt::LeftButton, {}, QPoint(300, -200));
+    QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".101"));
+
+    QTest::mousePress(m_wnd->clearBtn(), Qt::LeftButton);
+    QVERIFY(m_wnd->pppFld()->isHidden());
+
+    QVERIFY(!SingleInstance<helpWnd>::existing());
+    QTest::mousePress(m_wnd->helpBtn(), Qt::LeftButton);
+    QVERIFY(SingleInstance<helpWnd>::existing());
+}
+
+void tst_ControlWnd::returnStartsNothing_data() {
+    QTest::addColumn<QString>("focusName");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("beeps");
+
+    for (const char* name : {"prevFld", "senFld", "specFld"}) {
+        QTest::addRow("%s, Return", name) << name << int(Qt::Key_Return) << 1;
+        QTest::addRow("%s, Enter", name) << name << int(Qt::Key_Enter) << 1;
+    }
+    for (const char* name : {"pppFld", "ddFld"}) {
+        QTest::addRow("%s, Return", name) << name << int(Qt::Key_Return) << 0;
+        QTest::addRow("%s, Enter", name) << name << int(Qt::Key_Enter) << 0;
+    }
+}
+
+void tst_ControlWnd::returnStartsNothing() {
+    QFETCH(QString, focusName);
+    QFETCH(int, key);
+    QFETCH(int, beeps);
+
+    calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
+    m_wnd->prevFld()->setText(QStringLiteral(".01"));
+    m_wnd->senFld()->setText(QStringLiteral(".90"));
+    auto* target = m_wnd->findChild<QWidget*>(focusName);
+    target->setFocus();
+    m_beeps = 0;
+
+    QTest::keyClick(target, Qt::Key(key));
+
+    QCOMPARE(m_beeps, beeps);
+    QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".101"));
+    QCOMPARE(m_wnd->ppTxt()->text(), QStringLiteral("10 \u00F7 (10 + 89)"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_ControlWnd::tabCyclesTheThreeFields() {
+    // With the result group showing, so pppFld is there to be skipped.
+    calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
+    m_wnd->prevFld()->setFocus();
+
+    const QList<QWidget*> forward{m_wnd->senFld(), m_wnd->specFld(), m_wnd->prevFld(),
+                                  m_wnd->senFld()};
+    for (QWidget* expected : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), m_wnd->prevFld());
+
+    // The symbol area takes the focus on a click but passes Tab on.
+    const QString symbols = m_wnd->ddFld()->toPlainText();
+    QTest::mouseClick(m_wnd->ddFld()->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), m_wnd->ddFld());
+    QTest::keyClick(m_wnd->ddFld(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != m_wnd->ddFld());
+    QCOMPARE(m_wnd->ddFld()->toPlainText(), symbols);
+    QCOMPARE(m_beeps, 0);
+}
+
+QTEST_MAIN(tst_ControlWnd)
+#include "tst_ControlWnd.moc"
