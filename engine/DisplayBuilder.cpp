@@ -78,6 +78,14 @@ public:
         constexpr std::size_t entrySize = Size / symbolsPerRow;
         while (count > 0) {
             breakFullRow();
+            if (m_column == 0 && count >= symbolsPerRow) {
+                // A copy of constant size, which the compiler writes inline.
+                std::memcpy(m_out, row.data(), Size);
+                m_out += Size;
+                m_column = symbolsPerRow;
+                count -= symbolsPerRow;
+                continue;
+            }
             const int taken = std::min(count, symbolsPerRow - m_column);
             text(std::string_view(row.data(), entrySize * static_cast<std::size_t>(taken)));
             m_column += taken;
@@ -99,7 +107,8 @@ public:
 private:
     void breakFullRow() {
         if (m_column == symbolsPerRow) {
-            text(lineBreak);
+            std::memcpy(m_out, lineBreak.data(), lineBreak.size());
+            m_out += lineBreak.size();
             m_column = 0;
         }
     }
@@ -113,8 +122,10 @@ constexpr std::size_t maxSymbolTextBytes =
     2 + 3 * basePopulation + (basePopulation / symbolsPerRow) * lineBreak.size();
 
 std::string buildSymbolText(const Layout& layout) {
-    std::string symbols(maxSymbolTextBytes, '\0');
-    SymbolTextWriter writer(symbols.data());
+    // Left uninitialised on purpose: filling it would cost more than the copy
+    // into the string at the end.
+    std::array<char, maxSymbolTextBytes> buffer;
+    SymbolTextWriter writer(buffer.data());
     writer.text("(");
     if (layout.falseNegatives == 0) {
         writer.entries(truePositiveRow, layout.truePositives - 1);
@@ -129,7 +140,7 @@ std::string buildSymbolText(const Layout& layout) {
     writer.text(")");
     writer.entries(falsePositiveRow, layout.falsePositives);
     writer.entries(trueNegativeRow, layout.trueNegatives);
-    symbols.resize(static_cast<std::size_t>(writer.finish() - symbols.data()));
+    std::string symbols(buffer.data(), writer.finish());
     if (layout.withCondition == 0) {
         // An empty group (only reachable through the API) has no closing entry
         // to drop a blank from; the last entry of row 1 drops it instead, so

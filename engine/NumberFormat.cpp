@@ -69,6 +69,15 @@ char* writeDigits(char* out, std::uint64_t value) {
 
 constexpr double twoPow52 = 4503599627370496.0;
 
+// A finite whole value of any size (up to 309 digits) with the given number
+// of zero decimals; to_chars writes it exactly and ignores the locale.
+std::string wholeNumberText(double whole, int decimals) {
+    std::array<char, 320> text;
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), whole,
+                                      std::chars_format::fixed, decimals);
+    return std::string(text.data(), result.ptr);
+}
+
 } // namespace
 
 double parseProportion(std::string_view text) {
@@ -133,29 +142,29 @@ std::string formatProportion(double value) {
     if (!std::isfinite(value)) {
         return "n/a";
     }
-    std::array<char, 400> text{};
-    char* out = text.data();
     const double magnitude = std::fabs(value);
-    if (magnitude < twoPow52) {
-        // Thousandths as a whole number: the decimal tie rule of roundToWhole
-        // removes the binary artefacts of the ratio (1/16 gives .063).
-        const auto thousandths = static_cast<std::uint64_t>(roundToWhole(magnitude * 1000.0));
-        if (value < 0 && thousandths != 0) {
-            *out++ = '-';
-        }
-        const std::uint64_t whole = thousandths / 1000;
-        const auto fraction = static_cast<unsigned>(thousandths % 1000);
-        if (whole != 0) {
-            out = writeDigits(out, whole);
-        }
-        *out++ = '.';
-        *out++ = static_cast<char>('0' + fraction / 100);
-        *out++ = static_cast<char>('0' + fraction / 10 % 10);
-        *out++ = static_cast<char>('0' + fraction % 10);
-    } else {
+    if (!(magnitude < twoPow52)) {
         // Already whole: no rounding left to do, just the digits.
-        out = std::to_chars(out, text.data() + text.size(), value, std::chars_format::fixed, 3).ptr;
+        return wholeNumberText(value, 3);
     }
+    // Left uninitialised on purpose: only the written part is read.
+    std::array<char, 32> text;
+    char* out = text.data();
+    // Thousandths as a whole number: the decimal tie rule of roundToWhole
+    // removes the binary artefacts of the ratio (1/16 gives .063).
+    const auto thousandths = static_cast<std::uint64_t>(roundToWhole(magnitude * 1000.0));
+    if (value < 0 && thousandths != 0) {
+        *out++ = '-';
+    }
+    const std::uint64_t whole = thousandths / 1000;
+    const auto fraction = static_cast<unsigned>(thousandths % 1000);
+    if (whole != 0) {
+        out = writeDigits(out, whole);
+    }
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + fraction / 100);
+    *out++ = static_cast<char>('0' + fraction / 10 % 10);
+    *out++ = static_cast<char>('0' + fraction % 10);
     return std::string(text.data(), out);
 }
 
@@ -164,18 +173,18 @@ std::string formatCount(double count) {
         return "n/a";
     }
     const double whole = roundToWhole(count);
-    std::array<char, 400> text{};
-    char* out = text.data();
-    if (std::fabs(whole) < 18446744073709551616.0) {
-        // Counts are never negative; should one come in anyway, it keeps its
-        // sign rather than showing as a different count.
-        if (whole < 0) {
-            *out++ = '-';
-        }
-        out = writeDigits(out, static_cast<std::uint64_t>(std::fabs(whole)));
-    } else {
-        out = std::to_chars(out, text.data() + text.size(), whole, std::chars_format::fixed, 0).ptr;
+    if (!(std::fabs(whole) < 18446744073709551616.0)) {
+        return wholeNumberText(whole, 0);
     }
+    // Left uninitialised on purpose: only the written part is read.
+    std::array<char, 32> text;
+    char* out = text.data();
+    // Counts are never negative; should one come in anyway, it keeps its
+    // sign rather than showing as a different count.
+    if (whole < 0) {
+        *out++ = '-';
+    }
+    out = writeDigits(out, static_cast<std::uint64_t>(std::fabs(whole)));
     return std::string(text.data(), out);
 }
 
