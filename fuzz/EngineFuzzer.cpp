@@ -1,0 +1,98 @@
+#include "engine/DisplayBuilder.h"
+#include "engine/FrequencyCounts.h"
+#include "engine/InputCheck.h"
+#include "engine/NumberFormat.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+using namespace tallyglass;
+
+// Aborts so that libFuzzer keeps the input that broke a promise.
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+bool consistent(const NaturalFrequencies& c) {
+    const int all[] = {c.withCondition,    c.truePositives, c.falseNegatives,
+                       c.withoutCondition, c.trueNegatives, c.falsePositives};
+    for (const int count : all) {
+        if (count < 0 || count > 1000) {
+            return false;
+        }
+    }
+    return c.withCondition + c.withoutCondition == 1000 &&
+           c.truePositives + c.falseNegatives == c.withCondition &&
+           c.trueNegatives + c.falsePositives == c.withoutCondition;
+}
+
+void checkDisplay(const FrequencyDisplay& display) {
+    const std::string_view text = display.symbolText;
+    int characters = 0;
+    int lineBreaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        lineBreaks += text.substr(i, 2) == "\r\n";
+    }
+    require(characters == 2041);
+    require(lineBreaks == 20);
+    require(text.substr(0, 1) == "(");
+    require(display.emphasisStart == 1 && display.emphasisLength >= 0 &&
+            display.emphasisLength <= 1998);
+    require(display.predictiveValueText == "n/a" || display.predictiveValueText == "1.000" ||
+            (display.predictiveValueText.size() == 4 && display.predictiveValueText[0] == '.'));
+}
+
+// The three field texts, separated by newlines, through the whole path.
+void textsToDisplay(std::string_view data) {
+    std::string_view fields[3];
+    for (auto& field : fields) {
+        const auto end = data.find('\n');
+        field = data.substr(0, end);
+        data = end == std::string_view::npos ? std::string_view() : data.substr(end + 1);
+    }
+    for (const auto& field : fields) {
+        require(parseProportion(field) >= 0.0);
+    }
+    const auto checked = checkInputs(fields[0], fields[1], fields[2]);
+    if (const auto* failure = std::get_if<ValidationFailure>(&checked)) {
+        require(failure->message.size() > 2 &&
+                failure->message.substr(failure->message.size() - 2) == "\r\n");
+        return;
+    }
+    const NaturalFrequencies counts = computeFrequencies(std::get<ProportionInputs>(checked));
+    require(consistent(counts));
+    checkDisplay(buildFrequencyDisplay(counts));
+}
+
+// The raw bytes as values no text can produce: doubles and counts straight
+// through the API.
+void rawValues(const std::uint8_t* data, std::size_t size) {
+    double values[3] = {};
+    std::memcpy(values, data, std::min(size, sizeof values));
+    const double rounded = roundToWhole(values[0]);
+    require(!std::isnan(rounded));
+    require(!formatProportion(values[1]).empty());
+    require(!formatCount(values[2]).empty());
+    require(consistent(computeFrequencies({values[0], values[1], values[2]})));
+
+    NaturalFrequencies counts;
+    std::memcpy(&counts, data, std::min(size, sizeof counts));
+    (void)buildSymbolTable(counts);
+    checkDisplay(buildFrequencyDisplay(counts));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    textsToDisplay(std::string_view(reinterpret_cast<const char*>(data), size));
+    rawValues(data, size);
+    return 0;
+}
