@@ -5,13 +5,20 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +27,18 @@ constexpr int clientHeight = 500;
 
 // The first line of help.txt, "Tallyglass", is set in bold.
 constexpr int headingLength = 10;
+
+constexpr int documentMargin = 8;
+
+// The example display and the separator are pictures made of characters.
+bool isFigureLine(const QString& line) {
+    static const QString figureCharacters = QStringLiteral("+-o ()\u00f8\u2022");
+    if (line.trimmed().size() < 20) {
+        return false;
+    }
+    return std::all_of(line.cbegin(), line.cend(),
+                       [](QChar c) { return figureCharacters.contains(c); });
+}
 
 // Gap between the calculator and a help window placed beside or over it.
 constexpr int cascadeStep = 32;
@@ -112,18 +131,54 @@ void helpWnd::createControls() {
     m_editField1->setPalette(palette);
 
     QTextDocument* document = m_editField1->document();
-    document->setDocumentMargin(10);
+    document->setDocumentMargin(documentMargin);
     // The text's own CR LF breaks become paragraph breaks; a lone "\r" would show as a glyph.
     QString text = helpText();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_editField1->setPlainText(text);
 
-    // Setting up the heading style is not an edit the user should be able to undo.
+    // Setting up the styles is not an edit the user should be able to undo.
     document->setUndoRedoEnabled(false);
     EditField1_Open(m_editField1);
+    keepFigureLinesUnwrapped();
     document->setUndoRedoEnabled(true);
     m_editField1->moveCursor(QTextCursor::Start);
     m_editField1->setFocus();
+}
+
+void helpWnd::keepFigureLinesUnwrapped() {
+    // A row of the example display is 50 symbols wide. Where the system font
+    // is too wide for the area, the figure lines are set a little tighter
+    // (letter spacing only, same font and size) so each row stays one line.
+    const int scrollBar = m_editField1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                             m_editField1->verticalScrollBar());
+    const qreal available =
+        m_editField1->width() - 2 * m_editField1->frameWidth() - scrollBar - 2 * documentMargin - 2;
+    const QFontMetricsF metrics(m_editField1->font());
+
+    for (QTextBlock block = m_editField1->document()->begin(); block.isValid();
+         block = block.next()) {
+        const QString line = block.text();
+        if (!isFigureLine(line)) {
+            continue;
+        }
+        // Trailing blanks never force a wrap.
+        QString shown = line;
+        while (shown.endsWith(QLatin1Char(' '))) {
+            shown.chop(1);
+        }
+        const qreal needed = metrics.horizontalAdvance(shown);
+        if (needed <= available) {
+            continue;
+        }
+        const qreal spacing = std::floor((available - needed) / shown.size() * 20.0) / 20.0;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat tighter;
+        tighter.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        tighter.setFontLetterSpacing(spacing);
+        cursor.mergeCharFormat(tighter);
+    }
 }
 
 void helpWnd::addMenuHandlers() {

@@ -26,6 +26,7 @@ private:
     void createControls();
     void addMenuHandlers();
     void placeBesideCalculator();
+    void keepFigureLinesUnwrapped();
 
     QTextEdit* m_editField1 = nullptr;
 };

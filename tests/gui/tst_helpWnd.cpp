@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -85,6 +86,7 @@ private Q_SLOTS:
 
     void areaShowsHelpTextWithBoldHeadingOnly();
     void windowAndAreaProperties();
+    void figureLinesDoNotWrap();
     void oneWindowPerClass();
     void typedTextLastsAsLongAsTheWindow();
     void resizingLeavesTextAreaAlone_data();
@@ -295,6 +297,34 @@ void TestHelpWnd::windowAndAreaProperties() {
     // Long paragraphs wrap instead of scrolling sideways.
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
+}
+
+void TestHelpWnd::figureLinesDoNotWrap() {
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTextDocument* document = help->EditField1()->document();
+
+    // The 20 rows of the example display and the separator, each on one line
+    // of the area, as the display would be drawn.
+    QList<int> figureLines;
+    for (int line = 15; line <= 34; ++line) {
+        figureLines.append(line);
+    }
+    figureLines.append(57);
+    for (int line : figureLines) {
+        const QTextBlock block = document->findBlockByNumber(line - 1);
+        QVERIFY(block.isValid());
+        QVERIFY(block.layout() != nullptr);
+        QVERIFY2(block.layout()->lineCount() == 1,
+                 qPrintable(QStringLiteral("line %1 takes %2 lines")
+                                .arg(line)
+                                .arg(block.layout()->lineCount())));
+    }
+
+    // Prose keeps the plain style.
+    const QTextBlock prose = document->findBlockByNumber(2);
+    QCOMPARE(prose.begin().fragment().charFormat().fontLetterSpacing(), 0.0);
+    QVERIFY(prose.layout()->lineCount() > 1);
 }
 
 void TestHelpWnd::oneWindowPerClass() {
