@@ -43,6 +43,8 @@ constexpr int clientHeight = 700;
 constexpr int fieldLength = 4;
 const auto fieldPattern = QStringLiteral("[0-9.]{0,4}");
 
+constexpr int ratioSize = 10;
+
 // The longest row of the display: "(", 50 symbols with the blanks between them, ")".
 constexpr int longestRow = 101;
 
@@ -108,6 +110,27 @@ QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
         .arg(grouped(counts.withCondition), grouped(tallyglass::basePopulation),
              grouped(counts.truePositives), grouped(counts.falseNegatives),
              grouped(counts.withoutCondition), grouped(counts.falsePositives));
+}
+
+// The designed widths leave little room, and a wide UI font (DejaVu Sans, say)
+// would clip a caption. Such a caption is condensed a little first, then made
+// smaller only if that is not enough.
+void fitCaption(QLabel* label, qreal room) {
+    QFont font = label->font();
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const auto fits = [&] {
+        const QFontMetricsF metrics(font, label);
+        return std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= room;
+        });
+    };
+    for (int stretch = 99; !fits() && stretch >= 85; --stretch) {
+        font.setStretch(stretch);
+    }
+    while (!fits() && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
 }
 
 // The widest row the display can hold, in the given font: rows differ only in
@@ -226,13 +249,18 @@ void ControlWnd::createControls() {
                        plain12, Qt::AlignLeft, nullptr);
     m_note->hide();
     m_ppTxt = makeLabel(QStringLiteral("ppTxt"), {742, 127, 100, 20}, QString(),
-                        systemFont(10, false), Qt::AlignRight, nullptr);
+                        systemFont(ratioSize, false), Qt::AlignRight, nullptr);
     setTextColour(m_ppTxt, ratioOrange);
     m_ppTxt->hide();
 
     for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_pppTxt}) {
         caption->setToolTip(QStringLiteral(">0 & <1"));
     }
+    for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_note, m_label2}) {
+        fitCaption(caption, caption->width());
+    }
+    // pppFld covers the end of pppTxt's box.
+    fitCaption(m_pppTxt, m_pppFld->x() - m_pppTxt->x());
     // Only the three proportions are tab stops; Tab from specFld wraps to prevFld.
     QWidget::setTabOrder(m_prevFld, m_senFld);
     QWidget::setTabOrder(m_senFld, m_specFld);
@@ -384,6 +412,8 @@ void ControlWnd::calcBtn_MouseDown() {
                                 m_specFld->text().toStdString());
     if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
         UserAlert::showMessage(this, QString::fromStdString(refusal->message));
+        // The modal box took the mouse release; without it the button would stay drawn down.
+        m_calcBtn->setDown(false);
         fieldFor(refusal->field)->setFocus();
         return;
     }
@@ -419,6 +449,8 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
     m_pppFld->setText(value);
     m_ppTxt->show();
     m_ppTxt->setText(QString::fromStdString(display.ratioCaption));
+    m_ppTxt->setFont(systemFont(ratioSize, false));
+    fitCaption(m_ppTxt, m_ppTxt->width());
 }
 
 QLineEdit* ControlWnd::fieldFor(tallyglass::ProportionField field) const {

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <variant>
@@ -51,6 +53,15 @@ QString boldCharacters(const QTextDocument* document) {
         }
     }
     return bold;
+}
+
+// Whether every line of a label's text fits the given width in the label's font.
+bool fitsWidth(const QLabel* label, int room) {
+    const QFontMetricsF metrics(label->font(), label);
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    return std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line) <= room;
+    });
 }
 
 int firstBoldPosition(const QTextDocument* document) {
@@ -214,6 +225,8 @@ void tst_ControlWnd::controlsAsCreated() {
     QString shown;
     if (auto* label = qobject_cast<QLabel*>(control)) {
         shown = label->text();
+        // Nothing clipped: pppFld (x 772) covers the end of pppTxt's box.
+        QVERIFY(fitsWidth(label, name == QLatin1String("pppTxt") ? 772 - 508 : label->width()));
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         shown = button->text();
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
@@ -224,7 +237,12 @@ void tst_ControlWnd::controlsAsCreated() {
     QCOMPARE(shown, text);
 
     if (pixelSize > 0) {
-        QCOMPARE(control->font().pixelSize(), pixelSize);
+        // A caption may be set smaller where the UI font is too wide for its box.
+        if (qobject_cast<QLabel*>(control)) {
+            QVERIFY(control->font().pixelSize() <= pixelSize);
+        } else {
+            QCOMPARE(control->font().pixelSize(), pixelSize);
+        }
         QCOMPARE(control->font().bold(), bold);
     }
     if (colour.isValid()) {
@@ -458,6 +476,13 @@ void tst_ControlWnd::calculateShowsResult_data() {
         << "34 \u00F7 (34 + 85)"
         << "51 of 1,000 cases have the condition: 34 test positive, 17 test negative; of 949 "
            "without it, 85 test positive";
+    QTest::newRow("widest ratio caption")
+        << ".5"
+        << ".998"
+        << ".002" << QString() << ".500"
+        << "499 \u00F7 (499 + 499)"
+        << "500 of 1,000 cases have the condition: 499 test positive, 1 test negative; of 500 "
+           "without it, 499 test positive";
     QTest::newRow("no false positives, value 1")
         << ".9"
         << ".5"
@@ -492,6 +517,7 @@ void tst_ControlWnd::calculateShowsResult() {
     }
     QCOMPARE(m_wnd->pppFld()->text(), value);
     QCOMPARE(m_wnd->ppTxt()->text(), caption);
+    QVERIFY(fitsWidth(m_wnd->ppTxt(), m_wnd->ppTxt()->width()));
     QCOMPARE(area->accessibleDescription(), description);
     for (QWidget* result : resultGroup()) {
         QVERIFY2(result->isVisible(), qPrintable(result->objectName()));
@@ -549,8 +575,13 @@ void tst_ControlWnd::refusedInputKeepsResult() {
     const QString shownHtml = m_wnd->ddFld()->toHtml();
     const QString description = m_wnd->ddFld()->accessibleDescription();
     m_wnd->ddFld()->setFocus();
+    m_wnd->prevFld()->setText(prevalence);
+    m_wnd->senFld()->setText(sensitivity);
+    m_wnd->specFld()->setText(specificity);
 
-    calculate(prevalence, sensitivity, specificity);
+    // A real message box takes the mouse release, so the button must not wait for it.
+    QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
+    QVERIFY(!m_wnd->calcBtn()->isDown());
 
     QCOMPARE(m_messages, QStringList{message});
     QCOMPARE(QApplication::focusWidget(), field(refused));
