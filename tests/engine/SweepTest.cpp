@@ -38,12 +38,17 @@ std::vector<double> everyAdmissibleProportion() {
 // group ends (n) and where the false positives end (n + FP). For each n, every
 // reachable TP and every reachable FP gets drawn at least once by pairing the
 // two lists cyclically, max(#TP, #FP) displays per n, about 750,000 in all,
-// instead of every (n, TP, FP) combination (over 10^8).
-TEST(Sweep, EveryAdmissibleInputGivesAWellFormedDisplay) {
+// instead of every (n, TP, FP) combination (over 10^8). The prevalences are
+// split into quarters so that ctest can run them side by side.
+class SweepTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SweepTest, EveryAdmissibleInputGivesAWellFormedDisplay) {
     const std::vector<double> proportions = everyAdmissibleProportion();
     ASSERT_EQ(proportions.size(), 999u);
+    const std::size_t first = proportions.size() * static_cast<std::size_t>(GetParam()) / 4;
+    const std::size_t last = proportions.size() * static_cast<std::size_t>(GetParam() + 1) / 4;
     long long displays = 0;
-    for (std::size_t p = 0; p < proportions.size(); ++p) {
+    for (std::size_t p = first; p < last; ++p) {
         std::array<bool, 1001> truePositiveSeen{};
         std::array<bool, 1001> falsePositiveSeen{};
         std::vector<int> truePositives;
@@ -81,8 +86,12 @@ TEST(Sweep, EveryAdmissibleInputGivesAWellFormedDisplay) {
             ++displays;
         }
     }
-    EXPECT_GT(displays, 500000);
+    // Each quarter draws well over 100,000 displays; far fewer means the
+    // sweep itself lost cases.
+    EXPECT_GT(displays, 100000);
 }
+
+INSTANTIATE_TEST_SUITE_P(PrevalenceQuarters, SweepTest, ::testing::Range(0, 4));
 
 std::string printable(const std::string& text) {
     std::string shown;
