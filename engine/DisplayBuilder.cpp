@@ -122,8 +122,7 @@ constexpr std::size_t maxSymbolTextBytes =
     2 + 3 * basePopulation + (basePopulation / symbolsPerRow) * lineBreak.size();
 
 std::string buildSymbolText(const Layout& layout) {
-    // Left uninitialised on purpose: filling it would cost more than the copy
-    // into the string at the end.
+    // Not filled first: only the part written is copied into the string.
     std::array<char, maxSymbolTextBytes> buffer;
     SymbolTextWriter writer(buffer.data());
     writer.text("(");
@@ -142,9 +141,10 @@ std::string buildSymbolText(const Layout& layout) {
     writer.entries(trueNegativeRow, layout.trueNegatives);
     std::string symbols(buffer.data(), writer.finish());
     if (layout.withCondition == 0) {
-        // An empty group (only reachable through the API) has no closing entry
-        // to drop a blank from; the last entry of row 1 drops it instead, so
-        // row 1 keeps the same width as for any other group size.
+        // An empty group (prevalence below .0005, only reachable through the
+        // API) shows as "()" before entry 1. With no closing entry to drop a
+        // blank from, the last entry of row 1 drops it instead, so the text
+        // keeps its 2,041 characters and row 1 its width for any group size.
         symbols.erase(symbols.find(lineBreak) - 1, 1);
     }
     return symbols;
