@@ -56,6 +56,10 @@ BENCHMARK(textsToDisplay);
 // Shows the runs as usual and keeps their times for the ratios printed last.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the figures usually end up in a log or a report.
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
