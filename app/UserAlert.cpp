@@ -8,7 +8,12 @@ void UserAlert::showMessage(QWidget* parent, const QString& text) {
         hook(parent, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+    // Messages end with a line break; a message box would show it as an empty line.
+    QString shown = text;
+    while (shown.endsWith(QLatin1Char('\n')) || shown.endsWith(QLatin1Char('\r'))) {
+        shown.chop(1);
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown,
                     QMessageBox::Ok, parent);
     box.exec();
 }
