@@ -5,17 +5,26 @@
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
+#include <QIcon>
+
 Tallyglass::Tallyglass(int& argc, char** argv)
     : QApplication(argc, argv) {}
 
 void Tallyglass::setVersionData(const VersionData& data) {
     m_versionData = data;
     setApplicationName(data.packageInfo);
-    setApplicationDisplayName(data.packageInfo);
     setApplicationVersion(data.shortVersion);
     // The program ends only through Exit or by closing the calculator; a hidden
     // about box or a closed help window must never end it.
     setQuitOnLastWindowClosed(false);
+
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/tallyglass/icons/%1x%1/apps/tallyglass.png").arg(size));
+    }
+    setWindowIcon(icon);
+    // Lets Wayland desktops match the windows to the installed menu entry.
+    setDesktopFileName(QStringLiteral("io.github.tallyglass.Tallyglass"));
 }
 
 void Tallyglass::prepareHighDpi() {

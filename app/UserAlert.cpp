@@ -13,7 +13,7 @@ void UserAlert::showMessage(QWidget* parent, const QString& text) {
     while (shown.endsWith(QLatin1Char('\n')) || shown.endsWith(QLatin1Char('\r'))) {
         shown.chop(1);
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown,
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown,
                     QMessageBox::Ok, parent);
     box.exec();
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,6 +88,8 @@ class TestApplication : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+
+    void identity();
 
     void menuTree_data();
     void menuTree();
@@ -667,6 +670,29 @@ void TestApplication::shippedPictures() {
             }
         }
     }
+}
+
+void TestApplication::identity() {
+    const auto* app = qobject_cast<Tallyglass*>(QCoreApplication::instance());
+    QVERIFY(app);
+    const VersionData& data = app->versionData();
+    QCOMPARE(data.majorVersion, 1);
+    QCOMPARE(data.minorVersion, 0);
+    QCOMPARE(data.bugVersion, 0);
+    QCOMPARE(data.nonReleaseVersion, 0);
+    QCOMPARE(data.stageCode, VersionData::Stage::development);
+    QCOMPARE(data.shortVersion, QStringLiteral("1.0"));
+    QCOMPARE(data.packageInfo, QStringLiteral("Tallyglass"));
+    QVERIFY(!data.longVersion.isEmpty());
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0"));
+
+    // Every window gets the program's icon, in the sizes a title bar and a task bar use.
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 32, 48, 256}) {
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
+    }
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 }
 
 int main(int argc, char** argv) {
