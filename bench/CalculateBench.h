@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace benchmark {
+class State;
+}
+
+class ControlWnd;
+class PaintCounter;
+class QTextEdit;
+class QWidget;
+
+// Calculate in the real calculator against a bare QTextEdit::setPlainText of
+// the same symbol text, in a QTextEdit of the symbol display's size, font and
+// margin. Each is timed twice: up to the end of the repaint of the text
+// area's viewport (the event loop runs until that paint event is over), and
+// the call alone with the repaint outside the timing. Needs a QApplication.
+class CalculateBench {
+public:
+    static constexpr const char* pressToRepaint = "calculate/press_to_repaint";
+    static constexpr const char* setTextToRepaint = "calculate/setPlainText_to_repaint";
+    static constexpr const char* pressOnly = "calculate/press_handler_only";
+    static constexpr const char* setTextOnly = "calculate/setPlainText_only";
+
+    CalculateBench();
+    ~CalculateBench();
+
+    void registerBenchmarks(int repetitions, double minSeconds);
+
+private:
+    void press(benchmark::State& state, bool withRepaint);
+    void setText(benchmark::State& state, bool withRepaint);
+    bool showOnly(QWidget* window, QWidget* other, const PaintCounter& paints);
+    static bool waitForRepaint(const PaintCounter& paints, int before, int timeoutMs);
+
+    ControlWnd* m_calculator = nullptr;
+    std::unique_ptr<QTextEdit> m_plain;
+    PaintCounter* m_calculatorPaints = nullptr;
+    PaintCounter* m_plainPaints = nullptr;
+    QString m_symbolText;
+};

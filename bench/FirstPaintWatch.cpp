@@ -1,0 +1,28 @@
+#include "bench/FirstPaintWatch.h"
+
+#include <QWidget>
+
+void FirstPaintWatch::add(WindowLookup window, Handler drawn) {
+    m_entries.push_back({std::move(window), std::move(drawn)});
+}
+
+void FirstPaintWatch::notePaint(QObject* receiver) {
+    if (!receiver->isWidgetType()) {
+        return;
+    }
+    const QWidget* window = static_cast<QWidget*>(receiver)->window();
+    for (Entry& entry : m_entries) {
+        if (!entry.done && entry.window() == window) {
+            entry.painted = true;
+        }
+    }
+}
+
+void FirstPaintWatch::outermostEventDone() {
+    for (Entry& entry : m_entries) {
+        if (entry.painted && !entry.done) {
+            entry.done = true;
+            entry.drawn();
+        }
+    }
+}

@@ -1,0 +1,15 @@
+#include "bench/PaintCounter.h"
+
+#include <QEvent>
+
+PaintCounter::PaintCounter(QObject* watched)
+    : QObject(watched) {
+    watched->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        ++m_count;
+    }
+    return QObject::eventFilter(watched, event);
+}
