@@ -426,6 +426,9 @@ void ControlWnd::calcBtn_MouseDown() {
 void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
     // Qt stores each CR LF as one paragraph break, so no stray CR is left to show.
     m_ddFld->clear();
+    // setPlainText gives the whole text the cursor's format, which is bold
+    // when the user last clicked into the bold part of the previous display.
+    m_ddFld->setCurrentCharFormat(QTextCharFormat());
     m_ddFld->setPlainText(QString::fromStdString(display.symbolText));
 
     // The range counts the area's own characters, a row break being one of them.
@@ -470,6 +473,8 @@ void ControlWnd::clearBtn_MouseDown() {
     m_senFld->clear();
     m_specFld->clear();
     m_ddFld->clear();
+    // Nor may what the user types next be bold.
+    m_ddFld->setCurrentCharFormat(QTextCharFormat());
     m_ddFld->setAccessibleDescription(QString());
     m_pppFld->hide();
     m_pppTxt->hide();
