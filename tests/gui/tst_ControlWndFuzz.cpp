@@ -1,0 +1,787 @@
+#include "app/MenuBar1.h"
+#include "app/SingleInstance.h"
+#include "app/Tallyglass.h"
+#include "app/UserAlert.h"
+#include "engine/DisplayBuilder.h"
+#include "engine/FrequencyCounts.h"
+#include "engine/InputCheck.h"
+#include "windows/AboutWnd.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <array>
+#include <iterator>
+#include <variant>
+
+// Thousands of random user actions on the calculator, each followed by the
+// window's invariants. A failure names the seed, the step and the last actions;
+// TALLYGLASS_FUZZ_SEED and TALLYGLASS_FUZZ_STEPS replay or lengthen a run.
+//
+// The symbol area is editable, so the check of its content pauses from the
+// first step that could have edited it (an editing action while it had the
+// focus, or a drop onto it) until the next Calculate or Clear.
+namespace {
+
+constexpr quint32 defaultSeed = 20261213;
+constexpr int defaultSteps = 5000;
+constexpr int historyLength = 12;
+
+const QRegularExpression inputContent(QStringLiteral("^[0-9.]{0,4}$"));
+
+// A text for the failure report, quoted, with everything beyond printable ASCII escaped.
+QString pretty(const QString& text) {
+    QString shown = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            shown.append(c);
+        } else {
+            shown.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+        }
+    }
+    return shown + QLatin1Char('"');
+}
+
+// Keys of every kind; the fuzz also sends codes outside this list.
+constexpr std::array keyPool{
+    Qt::Key_0,         Qt::Key_1,      Qt::Key_2,        Qt::Key_3,         Qt::Key_4,
+    Qt::Key_5,         Qt::Key_6,      Qt::Key_7,        Qt::Key_8,         Qt::Key_9,
+    Qt::Key_Period,    Qt::Key_Period, Qt::Key_A,        Qt::Key_C,         Qt::Key_E,
+    Qt::Key_V,         Qt::Key_X,      Qt::Key_Z,        Qt::Key_Q,         Qt::Key_W,
+    Qt::Key_Comma,     Qt::Key_Minus,  Qt::Key_Plus,     Qt::Key_Space,     Qt::Key_Slash,
+    Qt::Key_Semicolon, Qt::Key_Equal,  Qt::Key_Asterisk, Qt::Key_ParenLeft, Qt::Key_Backspace,
+    Qt::Key_Delete,    Qt::Key_Insert, Qt::Key_Left,     Qt::Key_Right,     Qt::Key_Up,
+    Qt::Key_Down,      Qt::Key_Home,   Qt::Key_End,      Qt::Key_PageUp,    Qt::Key_PageDown,
+    Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape,   Qt::Key_Tab,       Qt::Key_Backtab,
+    Qt::Key_F1,        Qt::Key_F4,     Qt::Key_F10,      Qt::Key_Menu,      Qt::Key_Shift,
+    Qt::Key_Control,   Qt::Key_Alt,    Qt::Key_Meta,     Qt::Key_CapsLock,  Qt::Key_Ooblique,
+};
+
+// Keys that QTest cannot turn into a text itself; they are sent with one of their own.
+constexpr std::array specialKeys{Qt::Key_unknown, Qt::Key_Undo,  Qt::Key_Copy,  Qt::Key_Paste,
+                                 Qt::Key_Cut,     Qt::Key_Clear, Qt::Key_Select};
+
+// Ctrl with one of these is an Edit command.
+constexpr std::array editShortcutKeys{Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_A};
+
+// Characters that make up pasted and typed texts: what the fields accept,
+// what the display shows, and what they must refuse.
+const QString textAlphabet = QStringLiteral("0123456789....---,,eE+ abzxø()\u00F7\u2022\t\r\n");
+
+// The offscreen platform cannot raise a window, and the windows ask for it on
+// every show; thousands of such warnings would bury the report.
+QtMessageHandler testLogHandler = nullptr;
+
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        testLogHandler(type, context, message);
+    }
+}
+
+struct Tally {
+    int accepted = 0;
+    int refused = 0;
+    int clears = 0;
+    int exits = 0;
+};
+
+struct Expectation {
+    bool resultShown = false;
+    QString symbols; // plain text of the symbol area, empty when blank
+    bool displayEdited = false;
+    QString predictiveValue; // pppFld may hold it even when it is longer than 4
+};
+
+} // namespace
+
+class tst_ControlWndFuzz : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomActionsKeepInvariants();
+    void foundByFuzzing_data();
+    void foundByFuzzing();
+
+private:
+    // Actions; each returns a short description for the failure report.
+    QString pressKey();
+    QString sendText();
+    QString commitInputMethodText();
+    QString dropText();
+    QString moveFocus();
+    QString paste();
+    QString typeProportion();
+    QString pressButton();
+    QString dispatchMenuCommand();
+    QString activateSomeWindow();
+    QString closeHelp();
+    QString fireAboutTimer();
+    QString quitThroughMenu();
+
+    // The invariants; an empty text when they all hold.
+    QString violatedInvariant() const;
+    QString checkCalculation(const QString& prevalence, const QString& sensitivity,
+                             const QString& specificity, int messagesBefore);
+
+    QWidget* keyTarget() const;
+    bool isDisplay(const QWidget* widget) const { return widget == m_wnd->ddFld(); }
+    QString randomText(int maxLength);
+    Qt::KeyboardModifiers randomModifiers();
+    QList<QLineEdit*> inputFields() const;
+    static void settle();
+
+    QRandomGenerator m_random;
+    QPointer<ControlWnd> m_wnd;
+    QStringList m_menuItems;
+    Expectation m_expected;
+    QString m_stepFailure; // set by an action that checks its own outcome
+    QStringList m_messages;
+    int m_beeps = 0;
+    Tally m_tally;
+};
+
+void tst_ControlWndFuzz::initTestCase() {
+    testLogHandler = qInstallMessageHandler(dropRaiseWarnings);
+    UserAlert::setMessageHook([this](QWidget*, const QString& text) { m_messages.append(text); });
+    UserAlert::setBeepHook([this] { ++m_beeps; });
+
+    // Every item of the shared menu tree, menus and separators included, except Exit:
+    // that one ends the event loop and gets an action of its own.
+    for (QMenu* menu : MenuBar1::instance().menus()) {
+        m_menuItems.append(menu->objectName());
+        for (const QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("FileQuit")) {
+                m_menuItems.append(action->objectName());
+            }
+        }
+    }
+    QVERIFY(m_menuItems.contains(QStringLiteral("EditPaste")));
+    QVERIFY(m_menuItems.contains(QStringLiteral("AboutItem")));
+
+    // As the program starts: the about box, then the calculator on a key press.
+    // The box's own timer is stopped so that a seed replays the same way on a
+    // slow machine; firing it is one of the fuzz actions instead.
+    Tallyglass::openFirstWindow();
+    AboutWnd* about = SingleInstance<AboutWnd>::existing();
+    QVERIFY(about);
+    about->Timer1()->stop();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about->windowHandle(), Qt::Key_Space);
+    m_wnd = SingleInstance<ControlWnd>::existing();
+    QVERIFY(m_wnd);
+    QVERIFY(QTest::qWaitForWindowActive(m_wnd));
+}
+
+void tst_ControlWndFuzz::cleanupTestCase() {
+    qInstallMessageHandler(testLogHandler);
+    Tallyglass::releaseWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ControlWndFuzz::randomActionsKeepInvariants() {
+    bool seedOk = false;
+    const quint32 seed = qEnvironmentVariableIsSet("TALLYGLASS_FUZZ_SEED")
+                             ? qEnvironmentVariable("TALLYGLASS_FUZZ_SEED").toUInt(&seedOk)
+                             : defaultSeed;
+    QVERIFY2(seedOk || !qEnvironmentVariableIsSet("TALLYGLASS_FUZZ_SEED"),
+             "TALLYGLASS_FUZZ_SEED is not a number");
+    const int steps = qEnvironmentVariableIntValue("TALLYGLASS_FUZZ_STEPS") > 0
+                          ? qEnvironmentVariableIntValue("TALLYGLASS_FUZZ_STEPS")
+                          : defaultSteps;
+    m_random.seed(seed);
+    qInfo("seed %u, %d steps", seed, steps);
+
+    struct Action {
+        int weight;
+        QString (tst_ControlWndFuzz::*run)();
+    };
+    const Action actions[] = {
+        {300, &tst_ControlWndFuzz::pressKey},
+        {60, &tst_ControlWndFuzz::sendText},
+        {30, &tst_ControlWndFuzz::commitInputMethodText},
+        {25, &tst_ControlWndFuzz::dropText},
+        {110, &tst_ControlWndFuzz::moveFocus},
+        {80, &tst_ControlWndFuzz::paste},
+        {80, &tst_ControlWndFuzz::typeProportion},
+        {130, &tst_ControlWndFuzz::pressButton},
+        {100, &tst_ControlWndFuzz::dispatchMenuCommand},
+        {15, &tst_ControlWndFuzz::activateSomeWindow},
+        {20, &tst_ControlWndFuzz::closeHelp},
+        {5, &tst_ControlWndFuzz::fireAboutTimer},
+        {3, &tst_ControlWndFuzz::quitThroughMenu},
+    };
+    int totalWeight = 0;
+    for (const Action& action : actions) {
+        totalWeight += action.weight;
+    }
+
+    QStringList history;
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 1; step <= steps; ++step) {
+        int pick = m_random.bounded(totalWeight);
+        const Action* chosen = actions;
+        while (pick >= chosen->weight) {
+            pick -= chosen->weight;
+            ++chosen;
+        }
+        m_stepFailure.clear();
+        history.append((this->*chosen->run)());
+        if (history.size() > historyLength) {
+            history.removeFirst();
+        }
+        settle();
+
+        QString failure = m_stepFailure.isEmpty() ? violatedInvariant() : m_stepFailure;
+        if (!failure.isEmpty()) {
+            failure = QStringLiteral("seed %1, step %2: %3\nlast actions:\n  %4")
+                          .arg(seed)
+                          .arg(step)
+                          .arg(failure, history.join(QStringLiteral("\n  ")));
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    qInfo("%d steps in %lld ms: %d calculations, %d refusals, %d clears, %d exits, %d beeps", steps,
+          clock.elapsed(), m_tally.accepted, m_tally.refused, m_tally.clears, m_tally.exits,
+          m_beeps);
+    // Otherwise the checks of the result group and the display never had anything to check.
+    QVERIFY2(m_tally.accepted > 0 && m_tally.refused > 0 && m_tally.clears > 0,
+             "the run never reached every state of the calculator");
+}
+
+void tst_ControlWndFuzz::settle() {
+    QCoreApplication::processEvents();
+    // A closed help window deletes itself later; it must be gone before windows are counted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<QLineEdit*> tst_ControlWndFuzz::inputFields() const {
+    return {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()};
+}
+
+QWidget* tst_ControlWndFuzz::keyTarget() const {
+    // Where the platform would deliver a key: the focus, else the active window.
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return m_wnd;
+}
+
+Qt::KeyboardModifiers tst_ControlWndFuzz::randomModifiers() {
+    Qt::KeyboardModifiers modifiers;
+    if (m_random.bounded(6) == 0) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    if (m_random.bounded(8) == 0) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if (m_random.bounded(20) == 0) {
+        modifiers |= Qt::AltModifier;
+    }
+    if (m_random.bounded(30) == 0) {
+        modifiers |= Qt::MetaModifier;
+    }
+    if (m_random.bounded(15) == 0) {
+        modifiers |= Qt::KeypadModifier;
+    }
+    return modifiers;
+}
+
+QString tst_ControlWndFuzz::randomText(int maxLength) {
+    const int length = m_random.bounded(maxLength + 1);
+    switch (m_random.bounded(4)) {
+    case 0: { // malformed and random UTF-8, decoded as the clipboard would
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i) {
+            bytes.append(char(m_random.bounded(256)));
+        }
+        return QString::fromUtf8(bytes);
+    }
+    case 1: { // any code point, surrogates and non-characters included
+        QString text;
+        for (int i = 0; i < length; ++i) {
+            const char32_t code = m_random.bounded(0x110000u);
+            text.append(QString::fromUcs4(&code, 1));
+        }
+        return text;
+    }
+    default: { // mostly what the fields and the display are about
+        QString text;
+        for (int i = 0; i < length; ++i) {
+            text.append(textAlphabet.at(m_random.bounded(int(textAlphabet.size()))));
+        }
+        return text;
+    }
+    }
+}
+
+void tst_ControlWndFuzz::foundByFuzzing_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Calculate again") << "calculate";
+    QTest::newRow("Clear, then typing in the area") << "clear";
+}
+
+void tst_ControlWndFuzz::foundByFuzzing() {
+    // The area's text cursor left inside the bold part of a display (a click
+    // there) must not carry the bold into what comes next.
+    QFETCH(QString, then);
+    const auto calculate = [this](const char* prevalence) {
+        m_wnd->prevFld()->setText(QLatin1String(prevalence));
+        m_wnd->senFld()->setText(QStringLiteral(".67"));
+        m_wnd->specFld()->setText(QStringLiteral(".91"));
+        QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
+        QTest::mouseRelease(m_wnd->calcBtn(), Qt::LeftButton);
+    };
+    calculate(".5");
+    QTextEdit* area = m_wnd->ddFld();
+    QTextCursor inBold(area->document());
+    inBold.setPosition(40);
+    area->setTextCursor(inBold);
+    QVERIFY(area->currentCharFormat().fontWeight() > QFont::Normal);
+    m_wnd->prevFld()->setFocus();
+
+    QString expectedBold;
+    if (then == QLatin1String("calculate")) {
+        calculate(".015");
+        expectedBold = QStringLiteral("+ ").repeated(10) + QStringLiteral("- ").repeated(4);
+    } else {
+        QTest::mousePress(m_wnd->clearBtn(), Qt::LeftButton);
+        area->setFocus();
+        QTest::keyClicks(area, QStringLiteral("+ -"));
+    }
+    QString bold;
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
+                bold += fragment.fragment().text();
+            }
+        }
+    }
+    QCOMPARE(bold, expectedBold);
+}
+
+QString tst_ControlWndFuzz::pressKey() {
+    QWidget* target = keyTarget();
+    if (isDisplay(target)) {
+        m_expected.displayEdited = true;
+    }
+    Qt::KeyboardModifiers modifiers = randomModifiers();
+    const int kind = m_random.bounded(20);
+    if (kind < 3) {
+        const Qt::Key key = editShortcutKeys[m_random.bounded(int(editShortcutKeys.size()))];
+        QTest::keyClick(target, key, Qt::ControlModifier);
+        return QStringLiteral("Ctrl+key 0x%1 to %2").arg(int(key), 0, 16).arg(target->objectName());
+    }
+    if (kind < 5) {
+        // Any code, with the text a keyboard layout might give it.
+        const bool special = m_random.bounded(2) == 0;
+        const auto key = special ? specialKeys[m_random.bounded(int(specialKeys.size()))]
+                                 : Qt::Key(m_random.bounded(0x20, 0x01300000));
+        const char32_t code = char32_t(key);
+        const QString text =
+            code < 0x110000 && m_random.bounded(2) ? QString::fromUcs4(&code, 1) : QString();
+        QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
+        return QStringLiteral("key 0x%1 with text %2, modifiers 0x%3 to %4")
+            .arg(int(key), 0, 16)
+            .arg(pretty(text))
+            .arg(int(modifiers), 0, 16)
+            .arg(target->objectName());
+    }
+    const Qt::Key key = keyPool[m_random.bounded(int(keyPool.size()))];
+    QTest::keyClick(target, key, modifiers);
+    return QStringLiteral("key 0x%1 modifiers 0x%2 to %3")
+        .arg(int(key), 0, 16)
+        .arg(int(modifiers), 0, 16)
+        .arg(target->objectName());
+}
+
+QString tst_ControlWndFuzz::sendText() {
+    QWidget* target = keyTarget();
+    const QString text = randomText(3);
+    const Qt::Key key =
+        m_random.bounded(2) ? Qt::Key_unknown : keyPool[m_random.bounded(int(keyPool.size()))];
+    if (isDisplay(target)) {
+        m_expected.displayEdited = true;
+    }
+    QTest::sendKeyEvent(QTest::Click, target, key, text, randomModifiers());
+    return QStringLiteral("key 0x%1 with text %2 to %3")
+        .arg(int(key), 0, 16)
+        .arg(pretty(text), target->objectName());
+}
+
+QString tst_ControlWndFuzz::commitInputMethodText() {
+    // Composed characters arrive without a key press, so no key filter sees them.
+    QWidget* target = keyTarget();
+    const QString text = randomText(5);
+    if (isDisplay(target)) {
+        m_expected.displayEdited = true;
+    }
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(target, &event);
+    return QStringLiteral("input method commits %1 to %2").arg(pretty(text), target->objectName());
+}
+
+QString tst_ControlWndFuzz::dropText() {
+    QWidget* targets[] = {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld(), m_wnd->pppFld(),
+                          m_wnd->ddFld()};
+    QWidget* target = targets[m_random.bounded(5)];
+    if (!target->isVisible()) {
+        return QStringLiteral("no drop on hidden %1").arg(target->objectName());
+    }
+    QWidget* receiver = isDisplay(target) ? m_wnd->ddFld()->viewport() : target;
+    if (isDisplay(target)) {
+        m_expected.displayEdited = true;
+    }
+    const QString text = randomText(m_random.bounded(2) ? 6 : 40);
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(m_random.bounded(receiver->width()), m_random.bounded(receiver->height()));
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &drop);
+    return QStringLiteral("drop %1 on %2").arg(pretty(text), target->objectName());
+}
+
+QString tst_ControlWndFuzz::moveFocus() {
+    QWidget* targets[] = {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld(), m_wnd->pppFld(),
+                          m_wnd->ddFld()};
+    QWidget* target = targets[m_random.bounded(5)];
+    m_wnd->activateWindow();
+    QCoreApplication::processEvents();
+    if (m_random.bounded(2) == 0) {
+        target->setFocus(Qt::TabFocusReason);
+        return QStringLiteral("focus to %1").arg(target->objectName());
+    }
+    QWidget* receiver = isDisplay(target) ? m_wnd->ddFld()->viewport() : target;
+    const QPoint at(m_random.bounded(receiver->width()), m_random.bounded(receiver->height()));
+    QTest::mouseClick(receiver, Qt::LeftButton, randomModifiers() & Qt::ShiftModifier, at);
+    return QStringLiteral("click on %1 at %2,%3").arg(target->objectName()).arg(at.x()).arg(at.y());
+}
+
+QString tst_ControlWndFuzz::paste() {
+    QString text;
+    switch (m_random.bounded(4)) {
+    case 0:
+        text = randomText(300); // long texts
+        break;
+    case 1: // short proportions, valid or not
+        text = randomText(6);
+        break;
+    default: {
+        const QString samples[] = {QStringLiteral(".015"),  QStringLiteral("-0.5"),
+                                   QStringLiteral("0,67"),  QStringLiteral("\u00F8"),
+                                   QStringLiteral("12345"), QStringLiteral(".9e1"),
+                                   QStringLiteral(" .5"),   QStringLiteral("1.000")};
+        text = samples[m_random.bounded(int(std::size(samples)))];
+    }
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* target = keyTarget();
+    if (isDisplay(target)) {
+        m_expected.displayEdited = true;
+    }
+    const bool byKey = m_random.bounded(2) == 0;
+    if (byKey) {
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        MenuBar1::instance().dispatch(QStringLiteral("EditPaste"));
+    }
+    return QStringLiteral("paste %1 by %2 into %3")
+        .arg(pretty(text.left(40)),
+             byKey ? QStringLiteral("Ctrl+V") : QStringLiteral("Edit > Paste"),
+             target->objectName());
+}
+
+QString tst_ControlWndFuzz::typeProportion() {
+    // Whole proportions, often into all three fields, so that Calculate often succeeds.
+    m_wnd->activateWindow();
+    QCoreApplication::processEvents();
+    QList<QLineEdit*> fields = inputFields();
+    if (m_random.bounded(2) == 0) {
+        fields = {fields.at(m_random.bounded(3))};
+    }
+    QStringList typed;
+    for (QLineEdit* field : fields) {
+        field->setFocus();
+        field->selectAll();
+        QString text = QStringLiteral(".");
+        const int digits = m_random.bounded(1, 4);
+        for (int i = 0; i < digits; ++i) {
+            text.append(QChar(u'0' + m_random.bounded(10)));
+        }
+        if (m_random.bounded(10) == 0) {
+            text = QString::number(m_random.bounded(3)); // 0, 1 or 2: refused
+        }
+        QTest::keyClicks(field, text);
+        typed.append(field->objectName() + QLatin1Char(' ') + text);
+    }
+    return QStringLiteral("type ") + typed.join(QStringLiteral(", "));
+}
+
+QString tst_ControlWndFuzz::pressButton() {
+    const int which = m_random.bounded(10);
+    QPushButton* button = which < 6   ? m_wnd->calcBtn()
+                          : which < 9 ? m_wnd->clearBtn()
+                                      : m_wnd->helpBtn();
+    const QString prevalence = m_wnd->prevFld()->text();
+    const QString sensitivity = m_wnd->senFld()->text();
+    const QString specificity = m_wnd->specFld()->text();
+    const qsizetype messagesBefore = m_messages.size();
+
+    QTest::mousePress(button, Qt::LeftButton);
+    // Released on the button or dragged off: the action has run on the press.
+    const QPoint release = m_random.bounded(4) == 0 ? QPoint(-300, -200) : button->rect().center();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, release);
+
+    if (button == m_wnd->calcBtn()) {
+        m_stepFailure = checkCalculation(prevalence, sensitivity, specificity, int(messagesBefore));
+    } else if (button == m_wnd->clearBtn()) {
+        ++m_tally.clears;
+        m_expected.resultShown = false;
+        m_expected.symbols.clear();
+        m_expected.displayEdited = false;
+        if (m_wnd->focusWidget() != m_wnd->prevFld()) {
+            m_stepFailure = QStringLiteral("Clear left the focus on %1")
+                                .arg(m_wnd->focusWidget() ? m_wnd->focusWidget()->objectName()
+                                                          : QStringLiteral("nothing"));
+        }
+    } else if (SingleInstance<helpWnd>::existing() == nullptr ||
+               !SingleInstance<helpWnd>::existing()->isVisible()) {
+        m_stepFailure = QStringLiteral("\"?\" showed no help window");
+    }
+    if (m_messages.size() != messagesBefore && button != m_wnd->calcBtn()) {
+        m_stepFailure = QStringLiteral("%1 showed a message").arg(button->objectName());
+    }
+    return QStringLiteral("press %1 with %2 | %3 | %4")
+        .arg(button->objectName(), prevalence, sensitivity, specificity);
+}
+
+QString tst_ControlWndFuzz::checkCalculation(const QString& prevalence, const QString& sensitivity,
+                                             const QString& specificity, int messagesBefore) {
+    const auto checked = tallyglass::checkInputs(
+        prevalence.toStdString(), sensitivity.toStdString(), specificity.toStdString());
+    if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
+        ++m_tally.refused;
+        const QString message = QString::fromStdString(refusal->message);
+        if (m_messages.size() != messagesBefore + 1 || m_messages.last() != message) {
+            return QStringLiteral("a refused Calculate should show \"%1\" once").arg(message);
+        }
+        const QLineEdit* refused = inputFields().at(int(refusal->field));
+        if (m_wnd->focusWidget() != refused) {
+            return QStringLiteral("after the refusal the focus is not on %1")
+                .arg(refused->objectName());
+        }
+        return {};
+    }
+    if (m_messages.size() != messagesBefore) {
+        return QStringLiteral("an accepted Calculate showed \"%1\"").arg(m_messages.last());
+    }
+    const tallyglass::FrequencyDisplay display = tallyglass::buildFrequencyDisplay(
+        tallyglass::computeFrequencies(std::get<tallyglass::ProportionInputs>(checked)));
+    ++m_tally.accepted;
+    m_expected.resultShown = true;
+    m_expected.displayEdited = false;
+    m_expected.symbols = QString::fromStdString(display.symbolText)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_expected.predictiveValue = QString::fromStdString(display.predictiveValueText);
+
+    if (m_wnd->pppFld()->text() != m_expected.predictiveValue) {
+        return QStringLiteral("pppFld shows %1, not %2")
+            .arg(m_wnd->pppFld()->text(), m_expected.predictiveValue);
+    }
+    if (m_wnd->ppTxt()->text() != QString::fromStdString(display.ratioCaption)) {
+        return QStringLiteral("ppTxt shows %1").arg(m_wnd->ppTxt()->text());
+    }
+
+    // The bold range and nothing else is bold.
+    QString bold;
+    const QTextDocument* document = m_wnd->ddFld()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
+                bold += fragment.fragment().text();
+            }
+        }
+    }
+    const QString expectedBold =
+        m_expected.symbols.mid(display.emphasisStart, display.emphasisLength)
+            .remove(QLatin1Char('\n'));
+    if (bold != expectedBold) {
+        return QStringLiteral("%1 bold characters (%2...), expected %3 (%4...)")
+            .arg(bold.size())
+            .arg(bold.left(12))
+            .arg(expectedBold.size())
+            .arg(expectedBold.left(12));
+    }
+
+    // Every row stays one line in the area's real width.
+    document->documentLayout()->documentSize(); // finishes the layout
+    int row = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) {
+            continue;
+        }
+        ++row;
+        if (block.layout()->lineCount() != 1) {
+            return QStringLiteral("row %1 takes %2 lines")
+                .arg(row)
+                .arg(block.layout()->lineCount());
+        }
+    }
+    return {};
+}
+
+QString tst_ControlWndFuzz::dispatchMenuCommand() {
+    const QString name = m_menuItems.at(m_random.bounded(int(m_menuItems.size())));
+    QWidget* focus = QApplication::focusWidget();
+    if (isDisplay(focus) && name.startsWith(QLatin1String("Edit"))) {
+        m_expected.displayEdited = true;
+    }
+    QWidget* front = QApplication::activeWindow();
+    MenuBar1::instance().dispatch(name);
+    return QStringLiteral("menu %1 in %2")
+        .arg(name, front ? front->metaObject()->className() : QStringLiteral("no window"));
+}
+
+QString tst_ControlWndFuzz::activateSomeWindow() {
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() &&
+            (qobject_cast<MenuWindow*>(window) || qobject_cast<AboutWnd*>(window))) {
+            shown.append(window);
+        }
+    }
+    QWidget* window = shown.at(m_random.bounded(int(shown.size())));
+    window->activateWindow();
+    return QStringLiteral("activate %1").arg(window->metaObject()->className());
+}
+
+QString tst_ControlWndFuzz::closeHelp() {
+    helpWnd* help = SingleInstance<helpWnd>::existing();
+    if (!help) {
+        return QStringLiteral("no help window to close");
+    }
+    help->close();
+    return QStringLiteral("close the help window");
+}
+
+QString tst_ControlWndFuzz::fireAboutTimer() {
+    // What the about box's one-shot timer does when it fires.
+    SingleInstance<AboutWnd>::get()->Timer1_Action();
+    return QStringLiteral("about box timer");
+}
+
+QString tst_ControlWndFuzz::quitThroughMenu() {
+    // Exit ends the event loop with status 0 from whichever window is in front.
+    // Outside a running loop it would only leave a quit request for the next
+    // nested loop, so it runs in one.
+    QWidget* front = QApplication::activeWindow();
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    safety.start(3000);
+    QTimer::singleShot(0, qApp, [] { MenuBar1::instance().dispatch(QStringLiteral("FileQuit")); });
+    const int status = QCoreApplication::exec();
+    ++m_tally.exits;
+    if (status != 0) {
+        m_stepFailure = QStringLiteral("Exit ended the event loop with %1").arg(status);
+    }
+    return QStringLiteral("Exit in %1")
+        .arg(front ? front->metaObject()->className() : QStringLiteral("no window"));
+}
+
+QString tst_ControlWndFuzz::violatedInvariant() const {
+    if (m_wnd.isNull() || SingleInstance<ControlWnd>::existing() != m_wnd.data()) {
+        return QStringLiteral("the calculator was replaced or deleted");
+    }
+    if (!m_wnd->isVisible()) {
+        return QStringLiteral("the calculator is hidden");
+    }
+
+    int calculators = 0;
+    int helps = 0;
+    int abouts = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        calculators += qobject_cast<ControlWnd*>(window) ? 1 : 0;
+        helps += qobject_cast<helpWnd*>(window) ? 1 : 0;
+        abouts += qobject_cast<AboutWnd*>(window) ? 1 : 0;
+    }
+    if (calculators != 1 || helps > 1 || abouts > 1) {
+        return QStringLiteral("%1 calculators, %2 help windows, %3 about boxes")
+            .arg(calculators)
+            .arg(helps)
+            .arg(abouts);
+    }
+    if (helps != (SingleInstance<helpWnd>::existing() ? 1 : 0)) {
+        return QStringLiteral("a help window that is not the single instance");
+    }
+
+    for (const QLineEdit* field : inputFields()) {
+        if (!inputContent.match(field->text()).hasMatch()) {
+            return QStringLiteral("%1 holds %2").arg(field->objectName(), pretty(field->text()));
+        }
+    }
+    const QString result = m_wnd->pppFld()->text();
+    if (!inputContent.match(result).hasMatch() && result != m_expected.predictiveValue) {
+        return QStringLiteral("pppFld holds %1").arg(pretty(result));
+    }
+
+    const QWidget* group[] = {m_wnd->pppTxt(), m_wnd->pppFld(), m_wnd->note(), m_wnd->ppTxt()};
+    for (const QWidget* widget : group) {
+        if (widget->isVisibleTo(m_wnd) != m_expected.resultShown) {
+            return QStringLiteral("%1 is %2")
+                .arg(widget->objectName(),
+                     m_expected.resultShown ? QStringLiteral("hidden") : QStringLiteral("shown"));
+        }
+    }
+
+    if (!m_expected.displayEdited) {
+        const QString shown = m_wnd->ddFld()->toPlainText();
+        if (shown != m_expected.symbols) {
+            return QStringLiteral("the symbol area holds %1 characters, not the %2 expected")
+                .arg(shown.size())
+                .arg(m_expected.symbols.size());
+        }
+    }
+    return {};
+}
+
+int main(int argc, char** argv) {
+    Tallyglass::prepareHighDpi();
+    Tallyglass app(argc, argv);
+    app.setVersionData(VersionData::tallyglass());
+    MenuBar1::instance();
+    tst_ControlWndFuzz test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ControlWndFuzz.moc"
