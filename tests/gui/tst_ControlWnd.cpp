@@ -271,10 +271,12 @@ void tst_ControlWnd::windowIsFixedAndWhite() {
 
     // Empty spots of the client area, beside the fields and between the buttons. The
     // whole window is grabbed: a grab of the client alone would paint its palette anyway.
+    // The grab has device pixels; the spots are in the window's own units.
     const QImage window = m_wnd->grab().toImage();
     const QPoint client = m_wnd->centralWidget()->pos();
-    QCOMPARE(window.pixelColor(client + QPoint(460, 150)), QColor(Qt::white));
-    QCOMPARE(window.pixelColor(client + QPoint(600, 660)), QColor(Qt::white));
+    const qreal ratio = window.devicePixelRatio();
+    QCOMPARE(window.pixelColor((client + QPoint(460, 150)) * ratio), QColor(Qt::white));
+    QCOMPARE(window.pixelColor((client + QPoint(600, 660)) * ratio), QColor(Qt::white));
 
     QCOMPARE(m_wnd->Label2()->parentWidget(), m_wnd->Canvas1());
     QCOMPARE(m_wnd->Label2()->geometry(), QRect(192, 60, 264, 20));
