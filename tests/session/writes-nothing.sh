@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# A whole session of the real program on a virtual screen, driven like a user:
+# start, hand-over from the about box on a key press, a refused and an accepted
+# calculation (.015, .67, .91), help, File > Exit. The program gets a home,
+# XDG folders, a temporary folder and a working directory inside one empty
+# folder; afterwards that folder must hold nothing new, and the program must
+# have ended by itself with status 0.
+# Usage: writes-nothing.sh PROGRAM
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs a command until it succeeds, for at most $1 seconds.
+poll() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Runs on the virtual screen: start the program and drive it.
+on_screen() {
+    local program=$1 root=$2
+
+    (
+        cd "$root/home"
+        exec env HOME="$root/home" \
+            XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \
+            XDG_DATA_HOME="$root/data" XDG_STATE_HOME="$root/state" \
+            XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" \
+            "$program"
+    ) &
+    pid=$!
+    ended=false
+    trap '$ended || kill "$pid" 2>/dev/null || true' EXIT
+
+    # Sets id to the program's visible window of that title ("*": any) whose size passes the test.
+    find_window() {
+        local title=$1 test=$2 candidate
+        for candidate in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if [ "$title" != "*" ] && [ "$(xdotool getwindowname "$candidate" 2>/dev/null)" != "$title" ]; then
+                continue
+            fi
+            eval "$(xdotool getwindowgeometry --shell "$candidate")"
+            if eval "$test"; then
+                id=$candidate
+                return 0
+            fi
+        done
+        return 1
+    }
+    no_window() { ! find_window "$@"; }
+
+    # Client-area coordinates of the calculator, as the window lays out its controls.
+    click() {
+        xdotool mousemove --window "$calculator" "$1" $(($2 + menu)) click 1
+    }
+
+    poll 15 find_window "*" '[ "$WIDTH" -eq 500 ] && [ "$HEIGHT" -eq 250 ]' ||
+        fail "the about box did not appear"
+    local about=$id
+    echo "about box shown"
+    xdotool windowfocus --sync "$about" key space
+
+    poll 15 find_window Tallyglass '[ "$WIDTH" -eq 880 ] && [ "$HEIGHT" -gt 700 ]' ||
+        fail "the calculator did not appear"
+    calculator=$id
+    menu=$((HEIGHT - 700))
+    no_window "*" '[ "$WIDTH" -eq 500 ] && [ "$HEIGHT" -eq 250 ]' ||
+        fail "the about box is still shown next to the calculator"
+    echo "calculator shown"
+    xdotool windowfocus --sync "$calculator"
+
+    # Empty fields are refused with a message box: it proves that the clicks land.
+    local message='[ "$WIDTH" -lt 880 ]'
+    click 70 660
+    poll 10 find_window Tallyglass "$message" || fail "Calculate with empty fields showed no message"
+    xdotool windowfocus --sync "$id" key Return
+    poll 10 no_window Tallyglass "$message" || fail "the message box did not close"
+    echo "empty fields refused"
+
+    xdotool windowfocus --sync "$calculator"
+    click 76 156
+    xdotool type --delay 50 .015
+    click 210 156
+    xdotool type --delay 50 .67
+    click 348 156
+    xdotool type --delay 50 .91
+    click 70 660
+    # Accepted inputs bring no message; one would come within this time.
+    if poll 2 find_window Tallyglass "$message"; then
+        fail ".015, .67, .91 were refused"
+    fi
+    echo "calculated"
+
+    click 810 660
+    poll 15 find_window Info true || fail "\"?\" showed no help window"
+    echo "help shown"
+
+    xdotool windowfocus --sync "$calculator" key --delay 300 alt+f x
+    poll 15 eval '! kill -0 "$pid" 2>/dev/null' || fail "File > Exit did not end the program"
+    local status=0
+    wait "$pid" || status=$?
+    ended=true
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    echo "ended with status 0"
+}
+
+if [ "${2:-}" = --on-screen ]; then
+    on_screen "$1" "$3"
+    exit 0
+fi
+
+program=$(realpath "$1")
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
+done
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+# Qt wants the runtime folder to exist with mode 0700; the XDG folders are
+# left for the program to create, which it must not do.
+mkdir -m 0700 "$root/runtime"
+mkdir "$root/home" "$root/tmp"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$(realpath "$0")" "$program" --on-screen "$root"
+
+leftovers=$(cd "$root" && find . -mindepth 1 ! -path ./home ! -path ./runtime ! -path ./tmp \
+    -printf '%y %6s %p\n' | sort -k3)
+if [ -n "$leftovers" ]; then
+    case $leftovers in
+    *cache/fontconfig*) echo "fontconfig wrote its own cache: the system one is stale (sudo fc-cache -s)" >&2 ;;
+    esac
+    fail "the session left files behind:
+$leftovers"
+fi
+echo "nothing written"
