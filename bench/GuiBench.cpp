@@ -30,7 +30,7 @@ constexpr double memoryGoal = 1.25;
 constexpr double calculateGoal = 1.5;
 
 struct Options {
-    int runs = 15;
+    int runs = 21;
     int repetitions = 15;
     double minSeconds = 0.1;
     std::vector<std::string> platforms;
