@@ -31,6 +31,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <variant>
 
 // Thousands of random user actions on the calculator, each followed by the
@@ -85,7 +86,7 @@ constexpr std::array editShortcutKeys{Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V
 
 // Characters that make up pasted and typed texts: what the fields accept,
 // what the display shows, and what they must refuse.
-const QString textAlphabet = QStringLiteral("0123456789....---,,eE+ abzxø()\u00F7\u2022\t\r\n");
+const QString textAlphabet = QStringLiteral("0123456789....---,,eE+ abzx\u00F8()\u00F7\u2022\t\r\n");
 
 // The offscreen platform cannot raise a window, and the windows ask for it on
 // every show; thousands of such warnings would bury the report.
@@ -150,6 +151,9 @@ private:
     Qt::KeyboardModifiers randomModifiers();
     QList<QLineEdit*> inputFields() const;
     static void settle();
+    void noteKeyTarget(QWidget* target, Qt::Key key, const QString& text,
+                       Qt::KeyboardModifiers modifiers);
+    QString beepFailure(int beepsBefore) const;
 
     QRandomGenerator m_random;
     QPointer<ControlWnd> m_wnd;
@@ -159,6 +163,10 @@ private:
     QStringList m_messages;
     int m_beeps = 0;
     Tally m_tally;
+    // The one key press of this step, if any: only such a press may beep.
+    QPointer<QWidget> m_keyTarget;
+    QString m_keyTargetText;
+    std::optional<bool> m_beepExpected;
 };
 
 void tst_ControlWndFuzz::initTestCase() {
@@ -247,7 +255,12 @@ void tst_ControlWndFuzz::randomActionsKeepInvariants() {
             ++chosen;
         }
         m_stepFailure.clear();
+        m_keyTarget = nullptr;
+        const int beepsBefore = m_beeps;
         history.append((this->*chosen->run)());
+        if (m_stepFailure.isEmpty()) {
+            m_stepFailure = beepFailure(beepsBefore);
+        }
         if (history.size() > historyLength) {
             history.removeFirst();
         }
@@ -274,6 +287,50 @@ void tst_ControlWndFuzz::settle() {
     QCoreApplication::processEvents();
     // A closed help window deletes itself later; it must be gone before windows are counted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ControlWndFuzz::noteKeyTarget(QWidget* target, Qt::Key key, const QString& text,
+                                       Qt::KeyboardModifiers modifiers) {
+    m_keyTarget = target;
+    const auto* field = qobject_cast<QLineEdit*>(target);
+    m_keyTargetText = field ? field->text() : QString();
+    // Shortcuts (Ctrl, Alt or Meta held) are menu commands and never beep. A
+    // key that types a printable character passes the filter when it is a
+    // digit or the point and beeps otherwise. Editing and navigation keys are
+    // left to the key filter test.
+    m_beepExpected.reset();
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        m_beepExpected = false;
+    } else if (key < 0x01000000 && !text.isEmpty() && text.at(0).isPrint()) {
+        const QChar first = text.at(0);
+        m_beepExpected = !((first >= u'0' && first <= u'9') || first == u'.');
+    }
+}
+
+QString tst_ControlWndFuzz::beepFailure(int beepsBefore) const {
+    const QWidget* target = m_keyTarget.data();
+    const bool intoInputField = target && (target == m_wnd->prevFld() ||
+                                           target == m_wnd->senFld() || target == m_wnd->specFld());
+    const int beeps = m_beeps - beepsBefore;
+    if (intoInputField && m_beepExpected && beeps != (*m_beepExpected ? 1 : 0)) {
+        return QStringLiteral("%1 beeps for that key into %2").arg(beeps).arg(target->objectName());
+    }
+    if (beeps == 0) {
+        return {};
+    }
+    // The key filter of the three input fields is the only thing that beeps, and
+    // it beeps for a key it discards.
+    if (!intoInputField) {
+        return QStringLiteral("a beep, but no key went into an input field");
+    }
+    if (beeps != 1) {
+        return QStringLiteral("%1 beeps for one key").arg(beeps);
+    }
+    const auto* field = static_cast<const QLineEdit*>(target);
+    if (field->text() != m_keyTargetText) {
+        return QStringLiteral("%1 beeped and still took the key").arg(field->objectName());
+    }
+    return {};
 }
 
 QList<QLineEdit*> tst_ControlWndFuzz::inputFields() const {
@@ -393,6 +450,7 @@ QString tst_ControlWndFuzz::pressKey() {
     const int kind = m_random.bounded(20);
     if (kind < 3) {
         const Qt::Key key = editShortcutKeys[m_random.bounded(int(editShortcutKeys.size()))];
+        noteKeyTarget(target, key, {}, Qt::ControlModifier);
         QTest::keyClick(target, key, Qt::ControlModifier);
         return QStringLiteral("Ctrl+key 0x%1 to %2").arg(int(key), 0, 16).arg(target->objectName());
     }
@@ -404,6 +462,7 @@ QString tst_ControlWndFuzz::pressKey() {
         const char32_t code = char32_t(key);
         const QString text =
             code < 0x110000 && m_random.bounded(2) ? QString::fromUcs4(&code, 1) : QString();
+        noteKeyTarget(target, key, text, modifiers);
         QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
         return QStringLiteral("key 0x%1 with text %2, modifiers 0x%3 to %4")
             .arg(int(key), 0, 16)
@@ -412,6 +471,10 @@ QString tst_ControlWndFuzz::pressKey() {
             .arg(target->objectName());
     }
     const Qt::Key key = keyPool[m_random.bounded(int(keyPool.size()))];
+    // The text QTest gives the key.
+    const char character = QTest::keyToAscii(key);
+    noteKeyTarget(target, key, character ? QString(QChar::fromLatin1(character)) : QString(),
+                  modifiers);
     QTest::keyClick(target, key, modifiers);
     return QStringLiteral("key 0x%1 modifiers 0x%2 to %3")
         .arg(int(key), 0, 16)
@@ -427,7 +490,9 @@ QString tst_ControlWndFuzz::sendText() {
     if (isDisplay(target)) {
         m_expected.displayEdited = true;
     }
-    QTest::sendKeyEvent(QTest::Click, target, key, text, randomModifiers());
+    const Qt::KeyboardModifiers modifiers = randomModifiers();
+    noteKeyTarget(target, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
     return QStringLiteral("key 0x%1 with text %2 to %3")
         .arg(int(key), 0, 16)
         .arg(pretty(text), target->objectName());
