@@ -29,6 +29,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -86,7 +87,8 @@ constexpr std::array editShortcutKeys{Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V
 
 // Characters that make up pasted and typed texts: what the fields accept,
 // what the display shows, and what they must refuse.
-const QString textAlphabet = QStringLiteral("0123456789....---,,eE+ abzx\u00F8()\u00F7\u2022\t\r\n");
+const QString textAlphabet =
+    QStringLiteral("0123456789....---,,eE+ abzx\u00F8()\u00F7\u2022\t\r\n");
 
 // The offscreen platform cannot raise a window, and the windows ask for it on
 // every show; thousands of such warnings would bury the report.
@@ -744,6 +746,10 @@ QString tst_ControlWndFuzz::activateSomeWindow() {
             shown.append(window);
         }
     }
+    // topLevelWidgets() comes in hash order, which changes from run to run.
+    std::sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
+        return qstrcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
+    });
     QWidget* window = shown.at(m_random.bounded(int(shown.size())));
     window->activateWindow();
     return QStringLiteral("activate %1").arg(window->metaObject()->className());
