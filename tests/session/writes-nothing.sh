@@ -27,9 +27,12 @@ poll() {
 on_screen() {
     local program=$1 root=$2
 
+    # In a sanitizer build: libxkbcommon-x11 gives strndup a buffer without a
+    # terminator, which strict string checks would stop at start-up.
+    local asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
     (
         cd "$root/home"
-        exec env HOME="$root/home" \
+        exec env HOME="$root/home" ASAN_OPTIONS="$asan_options" \
             XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \
             XDG_DATA_HOME="$root/data" XDG_STATE_HOME="$root/state" \
             XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" \
