@@ -42,49 +42,48 @@ on_screen() {
     ended=false
     trap '$ended || kill "$pid" 2>/dev/null || true' EXIT
 
-    # Sets id to the program's visible window of that title ("*": any) whose size passes the test.
+    # Sets id to the program's visible window of that kind: about, calculator, message or help.
     find_window() {
-        local title=$1 test=$2 candidate
+        local candidate name
         for candidate in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if [ "$title" != "*" ] && [ "$(xdotool getwindowname "$candidate" 2>/dev/null)" != "$title" ]; then
-                continue
-            fi
+            name=$(xdotool getwindowname "$candidate" 2>/dev/null) || continue
             eval "$(xdotool getwindowgeometry --shell "$candidate")"
-            if eval "$test"; then
-                id=$candidate
-                return 0
-            fi
+            case $1 in
+            about) [ "$WIDTH" -eq 500 ] && [ "$HEIGHT" -eq 250 ] ;;
+            calculator) [ "$name" = Tallyglass ] && [ "$WIDTH" -eq 880 ] && [ "$HEIGHT" -gt 700 ] ;;
+            message) [ "$name" = Tallyglass ] && [ "$WIDTH" -lt 880 ] ;;
+            help) [ "$name" = Info ] ;;
+            esac && id=$candidate && return 0
         done
         return 1
     }
-    no_window() { ! find_window "$@"; }
+    no_window() { ! find_window "$1"; }
+    # shellcheck disable=SC2317 # called through poll
+    program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
     # Client-area coordinates of the calculator, as the window lays out its controls.
     click() {
         xdotool mousemove --window "$calculator" "$1" $(($2 + menu)) click 1
     }
 
-    poll 15 find_window "*" '[ "$WIDTH" -eq 500 ] && [ "$HEIGHT" -eq 250 ]' ||
-        fail "the about box did not appear"
+    poll 15 find_window about || fail "the about box did not appear"
     local about=$id
     echo "about box shown"
     xdotool windowfocus --sync "$about" key space
 
-    poll 15 find_window Tallyglass '[ "$WIDTH" -eq 880 ] && [ "$HEIGHT" -gt 700 ]' ||
-        fail "the calculator did not appear"
+    poll 15 find_window calculator || fail "the calculator did not appear"
     calculator=$id
+    eval "$(xdotool getwindowgeometry --shell "$calculator")"
     menu=$((HEIGHT - 700))
-    no_window "*" '[ "$WIDTH" -eq 500 ] && [ "$HEIGHT" -eq 250 ]' ||
-        fail "the about box is still shown next to the calculator"
+    no_window about || fail "the about box is still shown next to the calculator"
     echo "calculator shown"
     xdotool windowfocus --sync "$calculator"
 
     # Empty fields are refused with a message box: it proves that the clicks land.
-    local message='[ "$WIDTH" -lt 880 ]'
     click 70 660
-    poll 10 find_window Tallyglass "$message" || fail "Calculate with empty fields showed no message"
+    poll 10 find_window message || fail "Calculate with empty fields showed no message"
     xdotool windowfocus --sync "$id" key Return
-    poll 10 no_window Tallyglass "$message" || fail "the message box did not close"
+    poll 10 no_window message || fail "the message box did not close"
     echo "empty fields refused"
 
     xdotool windowfocus --sync "$calculator"
@@ -96,17 +95,17 @@ on_screen() {
     xdotool type --delay 50 .91
     click 70 660
     # Accepted inputs bring no message; one would come within this time.
-    if poll 2 find_window Tallyglass "$message"; then
+    if poll 2 find_window message; then
         fail ".015, .67, .91 were refused"
     fi
     echo "calculated"
 
     click 810 660
-    poll 15 find_window Info true || fail "\"?\" showed no help window"
+    poll 15 find_window help || fail "\"?\" showed no help window"
     echo "help shown"
 
     xdotool windowfocus --sync "$calculator" key --delay 300 alt+f x
-    poll 15 eval '! kill -0 "$pid" 2>/dev/null' || fail "File > Exit did not end the program"
+    poll 15 program_ended || fail "File > Exit did not end the program"
     local status=0
     wait "$pid" || status=$?
     ended=true
