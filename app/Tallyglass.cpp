@@ -18,8 +18,11 @@ void Tallyglass::setVersionData(const VersionData& data) {
     // about box or a closed help window must never end it.
     setQuitOnLastWindowClosed(false);
 
+    // Title bars and task bars use the small sizes; larger ones would be decoded
+    // and handed to the window system for every window. Menus and launchers take
+    // the installed icon theme's files instead.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/tallyglass/icons/%1x%1/apps/tallyglass.png").arg(size));
     }
     setWindowIcon(icon);

@@ -118,16 +118,34 @@ QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
 void fitCaption(QLabel* label, qreal room) {
     QFont font = label->font();
     const QStringList lines = label->text().split(QLatin1Char('\n'));
-    const auto fits = [&] {
+    const auto widest = [&] {
         const QFontMetricsF metrics(font, label);
-        return std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
-            return metrics.horizontalAdvance(line) <= room;
-        });
+        qreal width = 0;
+        for (const QString& line : lines) {
+            width = std::max(width, metrics.horizontalAdvance(line));
+        }
+        return width;
     };
-    for (int stretch = 99; !fits() && stretch >= 85; --stretch) {
+    // Every stretch tried is a font match and load, so start from the one the
+    // measured width asks for instead of walking down from 99.
+    const qreal natural = widest();
+    if (natural > room) {
+        constexpr int narrowest = 85;
+        int stretch = std::clamp(static_cast<int>(std::floor(100 * room / natural)), narrowest, 99);
         font.setStretch(stretch);
+        while (stretch < 99) {
+            font.setStretch(stretch + 1);
+            if (widest() > room) {
+                font.setStretch(stretch);
+                break;
+            }
+            ++stretch;
+        }
+        while (widest() > room && stretch > narrowest) {
+            font.setStretch(--stretch);
+        }
     }
-    while (!fits() && font.pixelSize() > 8) {
+    while (widest() > room && font.pixelSize() > 8) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     label->setFont(font);

@@ -689,7 +689,7 @@ void TestApplication::identity() {
     // Every window gets the program's icon, in the sizes a title bar and a task bar use.
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    for (const int size : {16, 32, 48, 256}) {
+    for (const int size : {16, 32, 48, 64}) {
         QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
     }
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
