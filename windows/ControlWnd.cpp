@@ -42,6 +42,9 @@ constexpr int clientHeight = 700;
 // more than four digits and points, and no sign or letter reaches the engine.
 constexpr int fieldLength = 4;
 const auto fieldPattern = QStringLiteral("[0-9.]{0,4}");
+// pppFld also shows a value of 1 as "1.000". Its validator must accept that
+// text: Qt reverts an invalid edit only when the text before it was valid.
+const auto resultPattern = QStringLiteral("[0-9.]{0,4}|1\\.000");
 
 constexpr int ratioSize = 10;
 
@@ -303,7 +306,8 @@ QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, con
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(fieldLength);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(fieldPattern), field));
+    const QString& pattern = name == QLatin1String("pppFld") ? resultPattern : fieldPattern;
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     setTextColour(field, textBlack);
     setPaper(field);
     // pppFld shows results only; the other three pass every key through the filter.
