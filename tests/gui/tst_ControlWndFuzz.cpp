@@ -125,6 +125,8 @@ private Q_SLOTS:
     void randomActionsKeepInvariants();
     void foundByFuzzing_data();
     void foundByFuzzing();
+    void resultFieldAfterAValueOf1_data();
+    void resultFieldAfterAValueOf1();
 
 private:
     // Actions; each returns a short description for the failure report.
@@ -441,6 +443,50 @@ void tst_ControlWndFuzz::foundByFuzzing() {
         }
     }
     QCOMPARE(bold, expectedBold);
+}
+
+void tst_ControlWndFuzz::resultFieldAfterAValueOf1_data() {
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("letters after it") << false << 0 << QStringLiteral("ab") << "1.000";
+    QTest::newRow("replacement characters")
+        << false << 0 << QStringLiteral("\uFFFD\uFFFD") << "1.000";
+    QTest::newRow("letters instead of it") << true << 0 << QStringLiteral("x\u00F8") << "1.000";
+    QTest::newRow("a digit instead of it") << true << 0 << QStringLiteral("5") << "5";
+    QTest::newRow("another last digit") << false << 1 << QStringLiteral("5") << "1.00";
+}
+
+void tst_ControlWndFuzz::resultFieldAfterAValueOf1() {
+    // "1.000" is one character more than the field's mask allows; what the
+    // user types after it must still keep to the mask.
+    QFETCH(bool, selectAll);
+    QFETCH(int, backspaces);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+
+    m_wnd->prevFld()->setText(QStringLiteral(".9"));
+    m_wnd->senFld()->setText(QStringLiteral(".5"));
+    m_wnd->specFld()->setText(QStringLiteral(".996"));
+    QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
+    QTest::mouseRelease(m_wnd->calcBtn(), Qt::LeftButton);
+    QLineEdit* result = m_wnd->pppFld();
+    QCOMPARE(result->text(), QStringLiteral("1.000"));
+
+    result->setFocus();
+    result->end(false);
+    if (selectAll) {
+        result->selectAll();
+    }
+    for (int i = 0; i < backspaces; ++i) {
+        QTest::keyClick(result, Qt::Key_Backspace);
+    }
+    for (const QChar c : typed) {
+        QTest::sendKeyEvent(QTest::Click, result, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(result->text(), after);
 }
 
 QString tst_ControlWndFuzz::pressKey() {
