@@ -3,6 +3,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Format detection from content loads every image plugin (SVG, JPEG...) and
+// the libraries behind them; a file whose suffix names a built-in format
+// (our pictures are PNG) is read by that format alone. Anything else, or a
+// file that does not read that way, still goes through full detection.
+QImage readImage(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    return image.isNull() ? QImage(path) : image;
+}
+
+} // namespace
 
 PictureStore& PictureStore::store() {
     static PictureStore instance;
@@ -36,7 +52,7 @@ QPixmap PictureStore::picture(const QString& fileName) {
         if (!QFileInfo(path).isFile()) {
             continue;
         }
-        const QImage image(path);
+        const QImage image = readImage(path);
         if (!image.isNull()) {
             self.m_found.insert(fileName, image);
             return QPixmap::fromImage(image);

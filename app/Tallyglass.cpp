@@ -6,6 +6,7 @@
 #include "windows/helpWnd.h"
 
 #include <QIcon>
+#include <QImageReader>
 
 Tallyglass::Tallyglass(int& argc, char** argv)
     : QApplication(argc, argv) {}
@@ -21,9 +22,14 @@ void Tallyglass::setVersionData(const VersionData& data) {
     // Title bars and task bars use the small sizes; larger ones would be decoded
     // and handed to the window system for every window. Menus and launchers take
     // the installed icon theme's files instead.
+    // Read as PNG outright: QIcon::addFile detects the format from content,
+    // which loads every image plugin and its libraries before the first window.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/tallyglass/icons/%1x%1/apps/tallyglass.png").arg(size));
+        QImageReader reader(
+            QStringLiteral(":/tallyglass/icons/%1x%1/apps/tallyglass.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);
     // Lets Wayland desktops match the windows to the installed menu entry.
