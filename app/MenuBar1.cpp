@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
+#include <type_traits>
+
 MenuBar1& MenuBar1::instance() {
     // Built on first use and kept for the rest of the run; the menus have no
     // parent widget, so they outlive every window that shows them.
@@ -122,45 +124,41 @@ void MenuBar1::dispatch(const QString& name) {
     runEditCommand(name);
 }
 
+namespace {
+
+// QLineEdit and QTextEdit offer the same editing slots, but for Delete.
+template <class Editor> bool edit(Editor* editor, const QString& name) {
+    if (name == QLatin1String("EditUndo")) {
+        editor->undo();
+    } else if (name == QLatin1String("EditCut")) {
+        editor->cut();
+    } else if (name == QLatin1String("EditCopy")) {
+        editor->copy();
+    } else if (name == QLatin1String("EditPaste")) {
+        editor->paste();
+    } else if (name == QLatin1String("EditClear")) {
+        if constexpr (std::is_same_v<Editor, QLineEdit>) {
+            editor->del();
+        } else if (!editor->isReadOnly()) {
+            editor->textCursor().removeSelectedText();
+        }
+    } else if (name == QLatin1String("EditSelectAll")) {
+        editor->selectAll();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool MenuBar1::runEditCommand(const QString& name) const {
     QWidget* focus = QApplication::focusWidget();
     if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-        if (name == QLatin1String("EditUndo")) {
-            field->undo();
-        } else if (name == QLatin1String("EditCut")) {
-            field->cut();
-        } else if (name == QLatin1String("EditCopy")) {
-            field->copy();
-        } else if (name == QLatin1String("EditPaste")) {
-            field->paste();
-        } else if (name == QLatin1String("EditClear")) {
-            field->del();
-        } else if (name == QLatin1String("EditSelectAll")) {
-            field->selectAll();
-        } else {
-            return false;
-        }
-        return true;
+        return edit(field, name);
     }
     if (auto* area = qobject_cast<QTextEdit*>(focus)) {
-        if (name == QLatin1String("EditUndo")) {
-            area->undo();
-        } else if (name == QLatin1String("EditCut")) {
-            area->cut();
-        } else if (name == QLatin1String("EditCopy")) {
-            area->copy();
-        } else if (name == QLatin1String("EditPaste")) {
-            area->paste();
-        } else if (name == QLatin1String("EditClear")) {
-            if (!area->isReadOnly()) {
-                area->textCursor().removeSelectedText();
-            }
-        } else if (name == QLatin1String("EditSelectAll")) {
-            area->selectAll();
-        } else {
-            return false;
-        }
-        return true;
+        return edit(area, name);
     }
     return false;
 }
