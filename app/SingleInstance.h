@@ -14,6 +14,15 @@ public:
         return s_window.data();
     }
 
+    // The window, constructed if need be, shown and brought in front of the others.
+    static Window* bringForward() {
+        Window* window = get();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+
     // The window if it exists, without constructing one.
     static Window* existing() { return s_window.data(); }
 

@@ -99,11 +99,8 @@ int runProgram(int& argc, char** argv, Report& report) {
     return status;
 }
 
-int runBare(int& argc, char** argv, Report& report) {
-    const QSize size = requestedSize(argc, argv);
-    ProbedApplication<QApplication> app(argc, argv);
-    QWidget window;
-    window.resize(size);
+// A baseline window is done once it has been drawn: that moment is its start-up time.
+int runUntilDrawn(ProbedApplication<QApplication>& app, QWidget& window, Report& report) {
     app.firstPaints().add([&window] { return &window; },
                           [&report, &window] {
                               report.first = processclock::nowNs();
@@ -112,6 +109,14 @@ int runBare(int& argc, char** argv, Report& report) {
     armWatchdog(app);
     window.show();
     return app.exec();
+}
+
+int runBare(int& argc, char** argv, Report& report) {
+    const QSize size = requestedSize(argc, argv);
+    ProbedApplication<QApplication> app(argc, argv);
+    QWidget window;
+    window.resize(size);
+    return runUntilDrawn(app, window, report);
 }
 
 // Closer to what the calculator is made of: the same menu tree and a text
@@ -142,14 +147,7 @@ int runMainWindow(int& argc, char** argv, Report& report) {
     window.setCentralWidget(client);
     window.resize(size);
 
-    app.firstPaints().add([&window] { return &window; },
-                          [&report, &window] {
-                              report.first = processclock::nowNs();
-                              noteLastWindow(report, &window);
-                          });
-    armWatchdog(app);
-    window.show();
-    return app.exec();
+    return runUntilDrawn(app, window, report);
 }
 
 } // namespace

@@ -105,10 +105,7 @@ bool AboutWnd::Event_KeyDown(const QString& /*key*/) {
 
 void AboutWnd::dismiss() {
     SingleInstance<AboutWnd>::get()->hide();
-    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
-    calculator->show();
-    calculator->raise();
-    calculator->activateWindow();
+    SingleInstance<ControlWnd>::bringForward();
 }
 
 void AboutWnd::mousePressEvent(QMouseEvent* event) {

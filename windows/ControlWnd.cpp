@@ -521,18 +521,12 @@ bool ControlWnd::_FileQuit_Action() {
 }
 
 bool ControlWnd::_InfoItem_Action() {
-    helpWnd* help = SingleInstance<helpWnd>::get();
-    help->show();
-    help->raise();
-    help->activateWindow();
+    SingleInstance<helpWnd>::bringForward();
     return true;
 }
 
 bool ControlWnd::_AboutItem_Action() {
-    AboutWnd* about = SingleInstance<AboutWnd>::get();
-    about->show();
-    about->raise();
-    about->activateWindow();
+    SingleInstance<AboutWnd>::bringForward();
     return true;
 }
 

@@ -195,9 +195,6 @@ void helpWnd::EditField1_Open(QTextEdit* area) {
 }
 
 bool helpWnd::_ControlItem_Action() {
-    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
-    calculator->show();
-    calculator->raise();
-    calculator->activateWindow();
+    SingleInstance<ControlWnd>::bringForward();
     return true;
 }
