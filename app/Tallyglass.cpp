@@ -1,46 +1,58 @@
 #include "app/Tallyglass.h"
 
-#include "app/SingleInstance.h"
+#include "resources/ResourcePaths.h"
+#include "support/MenuBar1.h"
+#include "support/SingleInstance.h"
 #include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
 #include <QIcon>
 #include <QImageReader>
+#include <QTimer>
 
 Tallyglass::Tallyglass(int& argc, char** argv)
-    : QApplication(argc, argv) {}
+    : QApplication(withHighDpiPolicy(argc), argv)
+    , m_versionData(VersionData::tallyglass()) {
+    applyIdentity();
+    MenuBar1::instance();
+}
 
-void Tallyglass::setVersionData(const VersionData& data) {
-    m_versionData = data;
-    setApplicationName(data.packageInfo);
-    setApplicationVersion(data.shortVersion);
+int& Tallyglass::withHighDpiPolicy(int& argc) {
+    // Fractional scale factors (125 %, 150 %) are used as they are, so the
+    // window keeps its designed proportions on every monitor.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    return argc;
+}
+
+void Tallyglass::applyIdentity() {
+    setApplicationName(m_versionData.packageInfo);
+    setApplicationVersion(m_versionData.shortVersion);
     // The program ends only through Exit or by closing the calculator; a hidden
     // about box or a closed help window must never end it.
     setQuitOnLastWindowClosed(false);
 
-    // Title bars and task bars use the small sizes; larger ones would be decoded
-    // and handed to the window system for every window. Menus and launchers take
-    // the installed icon theme's files instead.
+    // Menus and launchers take the installed icon theme's files; the window
+    // icon carries only the small sizes that title bars and task bars use.
     // Read as PNG outright: QIcon::addFile detects the format from content,
     // which loads every image plugin and its libraries before the first window.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QImageReader reader(
-            QStringLiteral(":/tallyglass/icons/%1x%1/apps/tallyglass.png").arg(size), "png");
+    for (const int size : ResourcePaths::windowIconSizes()) {
+        QImageReader reader(ResourcePaths::windowIcon(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);
     // Lets Wayland desktops match the windows to the installed menu entry.
-    setDesktopFileName(QStringLiteral("io.github.tallyglass.Tallyglass"));
+    setDesktopFileName(m_versionData.desktopFileName);
 }
 
-void Tallyglass::prepareHighDpi() {
-    // Fractional scale factors (125 %, 150 %) are used as they are, so the
-    // window keeps its designed proportions on every monitor.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+int Tallyglass::run() {
+    QTimer::singleShot(0, this, &Tallyglass::openFirstWindow);
+    const int status = exec();
+    releaseWindows();
+    return status;
 }
 
 void Tallyglass::openFirstWindow() {

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 
-// The one application object. It adds nothing to QApplication but the version
-// record; start-up and shutdown live in main() and the windows.
+// The one application object, holding the version record. Making it is the
+// program's whole start-up before the first window: the high-DPI policy, the
+// program's identity (name, version, window icon, desktop file name), the quit
+// policy and the shared menu bar. The program, the window tests and the
+// benchmark all start by making one.
 class Tallyglass : public QApplication {
     Q_OBJECT
 
@@ -13,17 +16,23 @@ public:
     Tallyglass(int& argc, char** argv);
 
     const VersionData& versionData() const { return m_versionData; }
-    void setVersionData(const VersionData& data);
 
-    // Switches on high-DPI handling; must run before the application object exists.
-    static void prepareHighDpi();
+    // Opens the start-up window, runs the event loop and deletes the windows
+    // once it has ended; returns the exit status.
+    int run();
 
-    // Opens the start-up window; runs once the event loop is about to start.
+    // Opens the start-up window; run() calls it once the event loop has started.
     static void openFirstWindow();
 
-    // Deletes the windows once the event loop has ended, so nothing outlives the application.
+    // Deletes the windows, so nothing outlives the application object.
     static void releaseWindows();
 
 private:
+    // Sets the high-DPI policy, which must be in place before QApplication is
+    // constructed; returns argc so the constructor can call it first.
+    static int& withHighDpiPolicy(int& argc);
+
+    void applyIdentity();
+
     VersionData m_versionData;
 };

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The program's version record; the executable's Windows resources carry the same values.
+// The program's version record; the executable's Windows resources carry the
+// same values, generated from the same CMake variables.
 struct VersionData {
     enum class Stage { development = 0, alpha = 1, beta = 2, final = 3 };
 
@@ -14,6 +15,8 @@ struct VersionData {
     QString longVersion;
     QString shortVersion;
     QString packageInfo;
+    // The installed desktop entry's name, without ".desktop".
+    QString desktopFileName;
 
     static VersionData tallyglass();
 };

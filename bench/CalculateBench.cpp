@@ -1,10 +1,10 @@
 #include "bench/CalculateBench.h"
 
-#include "app/SingleInstance.h"
 #include "bench/PaintCounter.h"
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "support/SingleInstance.h"
 #include "windows/ControlWnd.h"
 
 #include <QCoreApplication>

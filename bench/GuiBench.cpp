@@ -1,4 +1,3 @@
-#include "app/MenuBar1.h"
 #include "app/Tallyglass.h"
 #include "bench/CalculateBench.h"
 #include "bench/EngineResults.h"
@@ -7,6 +6,7 @@
 #include "bench/ResultTable.h"
 #include "bench/StartupChild.h"
 #include "bench/StartupRunner.h"
+#include "support/MenuBar1.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -218,12 +218,9 @@ int main(int argc, char** argv) {
 
     // Calculate runs in this process, on the first platform asked for.
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(options.platforms.front()));
-    Tallyglass::prepareHighDpi();
     int appArgc = 1;
     char* appArgv[] = {argv[0], nullptr};
     Tallyglass app(appArgc, appArgv);
-    app.setVersionData(VersionData::tallyglass());
-    MenuBar1::instance();
 
     MedianReporter reporter;
     {

@@ -1,10 +1,10 @@
 #include "bench/StartupChild.h"
 
-#include "app/MenuBar1.h"
-#include "app/SingleInstance.h"
 #include "app/Tallyglass.h"
 #include "bench/ProbedApplication.h"
 #include "bench/ProcessClock.h"
+#include "support/MenuBar1.h"
+#include "support/SingleInstance.h"
 #include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
 
@@ -71,12 +71,9 @@ void armWatchdog(QCoreApplication& app) {
     });
 }
 
-// Exactly the steps of app/main.cpp, with the application's notify() watched.
+// The program's own start-up and run, with the application's notify() watched.
 int runProgram(int& argc, char** argv, Report& report) {
-    Tallyglass::prepareHighDpi();
     ProbedApplication<Tallyglass> app(argc, argv);
-    app.setVersionData(VersionData::tallyglass());
-    MenuBar1::instance();
 
     app.firstPaints().add([] { return SingleInstance<AboutWnd>::existing(); },
                           [&report] {
@@ -93,10 +90,7 @@ int runProgram(int& argc, char** argv, Report& report) {
         [&report] { noteLastWindow(report, SingleInstance<ControlWnd>::existing()); });
     armWatchdog(app);
 
-    QTimer::singleShot(0, &app, &Tallyglass::openFirstWindow);
-    const int status = app.exec();
-    Tallyglass::releaseWindows();
-    return status;
+    return app.run();
 }
 
 // A baseline window is done once it has been drawn: that moment is its start-up time.

@@ -1,8 +1,8 @@
 #include "windows/AboutWnd.h"
 
-#include "app/KeyCodes.h"
-#include "app/PictureStore.h"
-#include "app/SingleInstance.h"
+#include "support/KeyCodes.h"
+#include "support/PictureStore.h"
+#include "support/SingleInstance.h"
 #include "windows/ControlWnd.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "windows/ControlWnd.h"
 
-#include "app/KeyCodes.h"
-#include "app/PictureStore.h"
-#include "app/SingleInstance.h"
-#include "app/UserAlert.h"
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "support/KeyCodes.h"
+#include "support/PictureStore.h"
+#include "support/SingleInstance.h"
+#include "support/UserAlert.h"
 #include "windows/AboutWnd.h"
 #include "windows/helpWnd.h"
 

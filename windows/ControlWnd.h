@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MenuWindow.h"
+#include "support/MenuWindow.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
 #include "windows/helpWnd.h"
 
-#include "app/SingleInstance.h"
+#include "support/SingleInstance.h"
 #include "windows/ControlWnd.h"
 
 #include <QApplication>

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Compiles the Windows resource script with windres and checks the result.
 
-usage: check_rc.py <windres> <tallyglass.rc> <tallyglass.ico> <work folder>
+usage: check_rc.py <windres> <tallyglass.rc> <tallyglass.ico> <work folder> <identity.json>
+
+The expected version and names come from identity.json, which the build
+generates from the same CMake variables as the resource script.
 
 The compiled .res is read back here (resource headers, the icon group, the
 version record tree, the manifest XML), so what is checked is what the linker
 would put into Tallyglass.exe, not the text of the script.
 """
 
+import json
 import os
 import struct
 import subprocess
@@ -17,19 +21,19 @@ import xml.etree.ElementTree as ET
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 EN_US = 0x0409
 ICO_IMAGES = [(48, 8), (32, 8), (16, 8), (256, 32), (48, 32), (32, 32), (16, 32)]
-CREDIT = "Tallyglass 1.0 \u00a9 2026 The Tallyglass developers"
+IDENTITY = json.load(open(sys.argv[5], encoding="utf-8")) if len(sys.argv) > 5 else {}
 STRINGS = {
-    "FileVersion": "1.0.0.0",
-    "ProductVersion": "1.0",
+    "FileVersion": IDENTITY.get("version"),
+    "ProductVersion": IDENTITY.get("shortVersion"),
     "FileDescription": "Tallyglass",
     "ProductName": "Tallyglass",
     "InternalName": "Tallyglass",
     "OriginalFilename": "Tallyglass.exe",
     "PackageInfo": "Tallyglass",
-    "Release": "Development",
-    "LongVersion": CREDIT,
-    "CompanyName": "The Tallyglass developers",
-    "LegalCopyright": "\u00a9 2026 The Tallyglass developers",
+    "Release": IDENTITY.get("stage"),
+    "LongVersion": IDENTITY.get("longVersion"),
+    "CompanyName": IDENTITY.get("vendor"),
+    "LegalCopyright": IDENTITY.get("copyright"),
 }
 WIN_GUIDS = {
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7",
@@ -167,7 +171,7 @@ def check_manifest(resources):
     check(root.tag == v1 + "assembly" and root.get("manifestVersion") == "1.0", f"manifest root {root.tag}")
     identity = root.find(v1 + "assemblyIdentity")
     check(identity is not None and identity.attrib == {
-        "name": "Tallyglass.exe", "version": "1.0.0.0", "type": "win32", "processorArchitecture": "*"},
+        "name": "Tallyglass.exe", "version": IDENTITY.get("version"), "type": "win32", "processorArchitecture": "*"},
         f"assemblyIdentity {None if identity is None else identity.attrib}")
     oses = [e.get("Id") for e in root.findall(f"{compat}compatibility/{compat}application/{compat}supportedOS")]
     check(sorted(oses) == sorted(WIN_GUIDS), f"supportedOS {oses}")
@@ -188,6 +192,9 @@ def check_manifest(resources):
 
 def main():
     windres, rc, ico, work = sys.argv[1:5]
+    if not IDENTITY:
+        print(__doc__)
+        return 2
     os.makedirs(work, exist_ok=True)
     res = os.path.join(work, "tallyglass.res")
     if os.path.exists(res):

@@ -1,7 +1,9 @@
 // The window icon's pictures are compiled into the program: every size must
 // be there, decode, and be the orange tile (not some other picture).
-#include <QGuiApplication>
+#include "resources/ResourcePaths.h"
+
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -10,11 +12,17 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     int failures = 0;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/tallyglass/icons/%1x%1/apps/tallyglass.png").arg(size);
+    const QList<int> sizes = ResourcePaths::windowIconSizes();
+    if (!sizes.contains(16) || !sizes.contains(32) || !sizes.contains(48)) {
+        std::printf("FAIL: window icon sizes lack 16, 32 or 48\n");
+        ++failures;
+    }
+    for (const int size : sizes) {
+        const QString path = ResourcePaths::windowIcon(size);
         const QImage image(path);
         if (image.isNull() || image.width() != size || image.height() != size) {
-            std::printf("FAIL: %s missing or %dx%d\n", qPrintable(path), image.width(), image.height());
+            std::printf("FAIL: %s missing or %dx%d\n", qPrintable(path), image.width(),
+                        image.height());
             ++failures;
             continue;
         }

@@ -1,9 +1,9 @@
-#include "app/MenuBar1.h"
-#include "app/MenuWindow.h"
-#include "app/PictureStore.h"
-#include "app/SingleInstance.h"
 #include "app/Tallyglass.h"
-#include "app/UserAlert.h"
+#include "support/MenuBar1.h"
+#include "support/MenuWindow.h"
+#include "support/PictureStore.h"
+#include "support/SingleInstance.h"
+#include "support/UserAlert.h"
 #include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
@@ -696,10 +696,7 @@ void TestApplication::identity() {
 }
 
 int main(int argc, char** argv) {
-    Tallyglass::prepareHighDpi();
     Tallyglass app(argc, argv);
-    app.setVersionData(VersionData::tallyglass());
-    MenuBar1::instance();
     TestApplication test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,9 @@
-#include "app/MenuBar1.h"
-#include "app/SingleInstance.h"
-#include "app/UserAlert.h"
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "support/MenuBar1.h"
+#include "support/SingleInstance.h"
+#include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 

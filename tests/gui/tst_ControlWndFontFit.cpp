@@ -1,4 +1,4 @@
-#include "app/UserAlert.h"
+#include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "app/MenuBar1.h"
-#include "app/SingleInstance.h"
 #include "app/Tallyglass.h"
-#include "app/UserAlert.h"
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "support/MenuBar1.h"
+#include "support/SingleInstance.h"
+#include "support/UserAlert.h"
 #include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
@@ -892,10 +892,7 @@ QString tst_ControlWndFuzz::violatedInvariant() const {
 }
 
 int main(int argc, char** argv) {
-    Tallyglass::prepareHighDpi();
     Tallyglass app(argc, argv);
-    app.setVersionData(VersionData::tallyglass());
-    MenuBar1::instance();
     tst_ControlWndFuzz test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

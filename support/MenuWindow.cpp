@@ -1,6 +1,6 @@
-#include "app/MenuWindow.h"
+#include "support/MenuWindow.h"
 
-#include "app/MenuBar1.h"
+#include "support/MenuBar1.h"
 
 #include <QMenuBar>
 

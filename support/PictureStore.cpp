@@ -1,4 +1,4 @@
-#include "app/PictureStore.h"
+#include "support/PictureStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

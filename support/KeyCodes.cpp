@@ -1,4 +1,4 @@
-#include "app/KeyCodes.h"
+#include "support/KeyCodes.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "app/UserAlert.h"
+#include "support/UserAlert.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,8 +13,8 @@ void UserAlert::showMessage(QWidget* parent, const QString& text) {
     while (shown.endsWith(QLatin1Char('\n')) || shown.endsWith(QLatin1Char('\r'))) {
         shown.chop(1);
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

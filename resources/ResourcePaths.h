@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Where the data compiled into the program lives among Qt's resources.
+namespace ResourcePaths {
+
+// The help window's text, UTF-8 with CR LF line ends.
+QString helpText();
+
+// The window icon's sizes, small ones only: larger ones would be decoded and
+// handed to the window system for every window.
+QList<int> windowIconSizes();
+QString windowIcon(int size);
+
+} // namespace ResourcePaths
