@@ -15,30 +15,12 @@ int code(const QKeyEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return tab;
-    case Qt::Key_Return:
-        return returnKey;
-    case Qt::Key_Enter:
-        return enter;
-    case Qt::Key_Escape:
-        return escape;
     case Qt::Key_Left:
         return leftArrow;
     case Qt::Key_Right:
         return rightArrow;
-    case Qt::Key_Up:
-        return upArrow;
-    case Qt::Key_Down:
-        return downArrow;
     case Qt::Key_Delete:
         return deleteKey;
-    case Qt::Key_Home:
-        return home;
-    case Qt::Key_End:
-        return end;
-    case Qt::Key_PageUp:
-        return pageUp;
-    case Qt::Key_PageDown:
-        return pageDown;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Meta:
@@ -53,7 +35,8 @@ int code(const QKeyEvent* event) {
     }
     const QString text = event->text();
     if (text.isEmpty()) {
-        // Function keys and the like type nothing; they count as a rejected key.
+        // Function keys, the up and down arrows, Home, End and the like type
+        // nothing; they count as a rejected key.
         return event->key() == 0 ? none : 0;
     }
     return text.at(0).unicode();

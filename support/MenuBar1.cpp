@@ -1,5 +1,6 @@
 #include "support/MenuBar1.h"
 
+#include "support/MenuItems.h"
 #include "support/MenuWindow.h"
 
 #include <QAction>
@@ -35,30 +36,29 @@ MenuBar1::~MenuBar1() {
 }
 
 void MenuBar1::createFileMenu() {
-    QMenu* file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("E&xit"), {})
-        ->setMenuRole(QAction::QuitRole);
-    addItem(file, QStringLiteral("AboutItem"), QStringLiteral("About Title"), {})
+    QMenu* file = addMenu(MenuItems::fileMenu, QStringLiteral("&File"));
+    addItem(file, MenuItems::fileQuit, QStringLiteral("E&xit"), {})->setMenuRole(QAction::QuitRole);
+    addItem(file, MenuItems::aboutItem, QStringLiteral("About Title"), {})
         ->setMenuRole(QAction::PreferencesRole);
 }
 
 void MenuBar1::createEditMenu() {
-    QMenu* edit = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"));
-    addSeparator(edit, QStringLiteral("UntitledMenu1"));
-    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"));
-    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
-    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"));
-    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("&Delete"), {});
-    addSeparator(edit, QStringLiteral("UntitledMenu0"));
-    addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
+    QMenu* edit = addMenu(MenuItems::editMenu, QStringLiteral("&Edit"));
+    addItem(edit, MenuItems::editUndo, QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"));
+    addSeparator(edit, MenuItems::untitledMenu1);
+    addItem(edit, MenuItems::editCut, QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"));
+    addItem(edit, MenuItems::editCopy, QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
+    addItem(edit, MenuItems::editPaste, QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"));
+    addItem(edit, MenuItems::editClear, QStringLiteral("&Delete"), {});
+    addSeparator(edit, MenuItems::untitledMenu0);
+    addItem(edit, MenuItems::editSelectAll, QStringLiteral("Select &All"),
             QStringLiteral("Ctrl+A"));
 }
 
 void MenuBar1::createWindowMenu() {
-    QMenu* window = addMenu(QStringLiteral("InfoMenu"), QStringLiteral("Window"));
-    addItem(window, QStringLiteral("ControlItem"), QStringLiteral("Control"), {});
-    addItem(window, QStringLiteral("InfoItem"), QStringLiteral("Info"), {});
+    QMenu* window = addMenu(MenuItems::infoMenu, QStringLiteral("Window"));
+    addItem(window, MenuItems::controlItem, QStringLiteral("Control"), {});
+    addItem(window, MenuItems::infoItem, QStringLiteral("Info"), {});
 }
 
 QMenu* MenuBar1::addMenu(const QString& name, const QString& text) {
@@ -117,7 +117,7 @@ void MenuBar1::dispatch(const QString& name) {
         return;
     }
     // The quit item's own action, for a front window without an Exit handler.
-    if (name == QLatin1String("FileQuit")) {
+    if (name == MenuItems::fileQuit) {
         QCoreApplication::exit(0);
         return;
     }
@@ -128,21 +128,21 @@ namespace {
 
 // QLineEdit and QTextEdit offer the same editing slots, but for Delete.
 template <class Editor> bool edit(Editor* editor, const QString& name) {
-    if (name == QLatin1String("EditUndo")) {
+    if (name == MenuItems::editUndo) {
         editor->undo();
-    } else if (name == QLatin1String("EditCut")) {
+    } else if (name == MenuItems::editCut) {
         editor->cut();
-    } else if (name == QLatin1String("EditCopy")) {
+    } else if (name == MenuItems::editCopy) {
         editor->copy();
-    } else if (name == QLatin1String("EditPaste")) {
+    } else if (name == MenuItems::editPaste) {
         editor->paste();
-    } else if (name == QLatin1String("EditClear")) {
+    } else if (name == MenuItems::editClear) {
         if constexpr (std::is_same_v<Editor, QLineEdit>) {
             editor->del();
         } else if (!editor->isReadOnly()) {
             editor->textCursor().removeSelectedText();
         }
-    } else if (name == QLatin1String("EditSelectAll")) {
+    } else if (name == MenuItems::editSelectAll) {
         editor->selectAll();
     } else {
         return false;
@@ -169,9 +169,9 @@ void MenuBar1::updateEnabling() {
 
 void MenuBar1::refreshEnabling(bool askClipboard) {
     auto* window = qobject_cast<MenuWindow*>(frontWindow());
-    for (const char* name : {"AboutItem", "InfoItem", "ControlItem"}) {
-        m_items.value(QLatin1String(name))
-            ->setEnabled(window && window->handlesMenuItem(QLatin1String(name)));
+    for (const QString& name :
+         {MenuItems::aboutItem, MenuItems::infoItem, MenuItems::controlItem}) {
+        m_items.value(name)->setEnabled(window && window->handlesMenuItem(name));
     }
 
     bool canUndo = false;
@@ -193,10 +193,10 @@ void MenuBar1::refreshEnabling(bool askClipboard) {
     const bool canPaste =
         editable && (!askClipboard || !QGuiApplication::clipboard()->text().isEmpty());
 
-    m_items.value(QStringLiteral("EditUndo"))->setEnabled(canUndo);
-    m_items.value(QStringLiteral("EditCut"))->setEnabled(hasSelection && editable);
-    m_items.value(QStringLiteral("EditCopy"))->setEnabled(hasSelection);
-    m_items.value(QStringLiteral("EditPaste"))->setEnabled(canPaste);
-    m_items.value(QStringLiteral("EditClear"))->setEnabled(hasSelection && editable);
-    m_items.value(QStringLiteral("EditSelectAll"))->setEnabled(hasText);
+    m_items.value(MenuItems::editUndo)->setEnabled(canUndo);
+    m_items.value(MenuItems::editCut)->setEnabled(hasSelection && editable);
+    m_items.value(MenuItems::editCopy)->setEnabled(hasSelection);
+    m_items.value(MenuItems::editPaste)->setEnabled(canPaste);
+    m_items.value(MenuItems::editClear)->setEnabled(hasSelection && editable);
+    m_items.value(MenuItems::editSelectAll)->setEnabled(hasText);
 }

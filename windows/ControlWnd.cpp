@@ -4,25 +4,22 @@
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
 #include "support/KeyCodes.h"
+#include "support/MenuItems.h"
 #include "support/PictureStore.h"
 #include "support/SingleInstance.h"
+#include "support/TextFit.h"
 #include "support/UserAlert.h"
 #include "windows/AboutWnd.h"
 #include "windows/helpWnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,7 +27,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <variant>
 
 namespace {
@@ -48,8 +44,7 @@ const auto resultPattern = QStringLiteral("[0-9.]{0,4}|1\\.000");
 
 constexpr int ratioSize = 10;
 
-// The longest row of the display: "(", 50 symbols with the blanks between them, ")".
-constexpr int longestRow = 101;
+constexpr int symbolPixelSize = 13;
 
 // The symbol area keeps only a sliver of margin: a full row needs nearly all its width.
 constexpr qreal symbolAreaMargin = 2;
@@ -115,78 +110,15 @@ QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
              grouped(counts.withoutCondition), grouped(counts.falsePositives));
 }
 
-// The designed widths leave little room, and a wide UI font (DejaVu Sans, say)
-// would clip a caption. Such a caption is condensed a little first, then made
-// smaller only if that is not enough.
-void fitCaption(QLabel* label, qreal room) {
-    QFont font = label->font();
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
-    const auto widest = [&] {
-        const QFontMetricsF metrics(font, label);
-        qreal width = 0;
-        for (const QString& line : lines) {
-            width = std::max(width, metrics.horizontalAdvance(line));
-        }
-        return width;
-    };
-    // Every stretch tried is a font match and load, so start from the one the
-    // measured width asks for instead of walking down from 99.
-    const qreal natural = widest();
-    if (natural > room) {
-        constexpr int narrowest = 85;
-        int stretch = std::clamp(static_cast<int>(std::floor(100 * room / natural)), narrowest, 99);
-        font.setStretch(stretch);
-        while (stretch < 99) {
-            font.setStretch(stretch + 1);
-            if (widest() > room) {
-                font.setStretch(stretch);
-                break;
-            }
-            ++stretch;
-        }
-        while (widest() > room && stretch > narrowest) {
-            font.setStretch(--stretch);
-        }
+// The widest rows the display can hold: rows differ only in their symbols, and
+// a fallback glyph (say for "ø") may be wider than the rest.
+QStringList widestRows() {
+    QStringList rows;
+    for (const QChar symbol : {u'+', u'-', u'\u00F8', u'o'}) {
+        rows.append(QLatin1Char('(') + (QString(symbol) + QLatin1Char(' ')).repeated(49) + symbol +
+                    QLatin1Char(')'));
     }
-    while (widest() > room && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    label->setFont(font);
-}
-
-// The widest row the display can hold, in the given font: rows differ only in
-// their symbols, and a fallback glyph (say for "ø") may be wider than the rest.
-qreal widestRow(const QFont& font, const QPaintDevice* device) {
-    qreal widest = 0;
-    for (const bool bold : {false, true}) {
-        QFont face = font;
-        face.setBold(bold);
-        const QFontMetricsF metrics(face, device);
-        for (const QChar symbol : {u'+', u'-', u'\u00F8', u'o'}) {
-            const QString row = QLatin1Char('(') +
-                                (QString(symbol) + QLatin1Char(' ')).repeated(49) + symbol +
-                                QLatin1Char(')');
-            widest = std::max(widest, metrics.horizontalAdvance(row));
-        }
-    }
-    return widest;
-}
-
-QFont monospacedFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
-    font.setFixedPitch(true);
-    if (QFontInfo(font).fixedPitch()) {
-        return font;
-    }
-    // No usable system setting: any installed fixed-pitch family keeps the columns.
-    for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isFixedPitch(family)) {
-            font.setFamilies({family});
-            break;
-        }
-    }
-    return font;
+    return rows;
 }
 
 } // namespace
@@ -230,7 +162,8 @@ void ControlWnd::createControls() {
     const QFont plain12 = systemFont(12, false);
     const QFont bold12 = systemFont(12, true);
 
-    m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12);
+    m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12, fieldPattern,
+                          KeyFiltering::throughKeyFilter);
     m_prevFld->setAccessibleName(QStringLiteral("Prevalence Rate"));
     m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
                           QStringLiteral("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
@@ -246,19 +179,22 @@ void ControlWnd::createControls() {
     connect(m_calcBtn, &QPushButton::pressed, this, &ControlWnd::calcBtn_MouseDown);
     m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20},
                            QStringLiteral("Sensitivity"), bold12, Qt::AlignHCenter, nullptr);
-    m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12);
+    m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12, fieldPattern,
+                         KeyFiltering::throughKeyFilter);
     m_senFld->setAccessibleName(QStringLiteral("Sensitivity"));
     createBanner();
     m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20},
                           QStringLiteral("Specifity"), bold12, Qt::AlignHCenter, nullptr);
-    m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12);
+    m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12, fieldPattern,
+                          KeyFiltering::throughKeyFilter);
     m_specFld->setAccessibleName(QStringLiteral("Specifity"));
     m_pppTxt = makeLabel(QStringLiteral("pppTxt"), {508, 137, 276, 39},
                          QStringLiteral("Of those who test positive, the\n"
                                         "proportion that actually have the condition:"),
                          bold12, Qt::AlignLeft, nullptr);
     m_pppTxt->hide();
-    m_pppFld = makeField(QStringLiteral("pppFld"), {772, 145, 70, 22}, bold12);
+    m_pppFld = makeField(QStringLiteral("pppFld"), {772, 145, 70, 22}, bold12, resultPattern,
+                         KeyFiltering::none);
     setTextColour(m_pppFld, resultOrange);
     m_pppFld->setFocusPolicy(Qt::ClickFocus);
     m_pppFld->setAccessibleName(m_pppTxt->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -278,10 +214,10 @@ void ControlWnd::createControls() {
         caption->setToolTip(QStringLiteral(">0 & <1"));
     }
     for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_note, m_label2}) {
-        fitCaption(caption, caption->width());
+        TextFit::fitCaption(caption, caption->width());
     }
     // pppFld covers the end of pppTxt's box.
-    fitCaption(m_pppTxt, m_pppFld->x() - m_pppTxt->x());
+    TextFit::fitCaption(m_pppTxt, m_pppFld->x() - m_pppTxt->x());
     // Only the three proportions are tab stops; Tab from specFld wraps to prevFld.
     QWidget::setTabOrder(m_prevFld, m_senFld);
     QWidget::setTabOrder(m_senFld, m_specFld);
@@ -299,19 +235,18 @@ QLabel* ControlWnd::makeLabel(const QString& name, const QRect& geometry, const 
     return label;
 }
 
-QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, const QFont& font) {
+QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, const QFont& font,
+                                 const QString& pattern, KeyFiltering filtering) {
     auto* field = new QLineEdit(centralWidget());
     field->setObjectName(name);
     field->setGeometry(geometry);
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(fieldLength);
-    const QString& pattern = name == QLatin1String("pppFld") ? resultPattern : fieldPattern;
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     setTextColour(field, textBlack);
     setPaper(field);
-    // pppFld shows results only; the other three pass every key through the filter.
-    if (name != QLatin1String("pppFld")) {
+    if (filtering == KeyFiltering::throughKeyFilter) {
         field->installEventFilter(this);
     }
     return field;
@@ -369,43 +304,11 @@ void ControlWnd::createSymbolArea() {
 }
 
 void ControlWnd::fitSymbolFont() {
-    // The text width of the area with its vertical scroll bar showing, as the
-    // bar appears once the user adds lines. One pixel is left for the cursor.
-    m_ddFld->ensurePolished();
-    const QStyle* style = m_ddFld->style();
-    const int bar =
-        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_ddFld->verticalScrollBar()) +
-        (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, m_ddFld)
-             ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, m_ddFld)
-             : 0);
-    const qreal available = m_ddFld->width() - 2 * m_ddFld->frameWidth() - bar -
-                            2 * m_ddFld->document()->documentMargin() - 1;
-
     // Courier 13 where it fits. Glyph advances are often rounded to whole
     // pixels, which can push 101 characters past the width; a slightly tighter
     // letter spacing absorbs that, and a smaller size is the last resort.
-    QFont font = monospacedFont();
-    for (int pixelSize = 13; pixelSize >= 8; --pixelSize) {
-        font.setPixelSize(pixelSize);
-        font.setLetterSpacing(QFont::PercentageSpacing, 100);
-        const qreal width = widestRow(font, m_ddFld);
-        if (width <= available) {
-            break;
-        }
-        bool fits = false;
-        for (qreal spacing = std::floor(1000 * available / width) / 10; spacing >= 90;
-             spacing -= 0.5) {
-            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-            if (widestRow(font, m_ddFld) <= available) {
-                fits = true;
-                break;
-            }
-        }
-        if (fits) {
-            break;
-        }
-    }
-    m_ddFld->setFont(font);
+    m_ddFld->setFont(TextFit::fitLines(TextFit::fixedPitchFont(), symbolPixelSize, widestRows(),
+                                       TextFit::usableWidth(m_ddFld), m_ddFld));
 }
 
 bool ControlWnd::eventFilter(QObject* watched, QEvent* event) {
@@ -475,7 +378,7 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
     m_ppTxt->show();
     m_ppTxt->setText(QString::fromStdString(display.ratioCaption));
     m_ppTxt->setFont(systemFont(ratioSize, false));
-    fitCaption(m_ppTxt, m_ppTxt->width());
+    TextFit::fitCaption(m_ppTxt, m_ppTxt->width());
 }
 
 QLineEdit* ControlWnd::fieldFor(tallyglass::ProportionField field) const {
@@ -510,9 +413,9 @@ void ControlWnd::helpBtn_MouseDown() {
 }
 
 void ControlWnd::addMenuHandlers() {
-    addMenuHandler(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
-    addMenuHandler(QStringLiteral("InfoItem"), [this] { return _InfoItem_Action(); });
-    addMenuHandler(QStringLiteral("AboutItem"), [this] { return _AboutItem_Action(); });
+    addMenuHandler(MenuItems::fileQuit, [this] { return _FileQuit_Action(); });
+    addMenuHandler(MenuItems::infoItem, [this] { return _InfoItem_Action(); });
+    addMenuHandler(MenuItems::aboutItem, [this] { return _AboutItem_Action(); });
 }
 
 bool ControlWnd::_FileQuit_Action() {

@@ -62,7 +62,11 @@ private:
 
     QLabel* makeLabel(const QString& name, const QRect& geometry, const QString& text,
                       const QFont& font, Qt::Alignment alignment, QWidget* parent);
-    QLineEdit* makeField(const QString& name, const QRect& geometry, const QFont& font);
+    // The three proportions pass every key through the key filter; pppFld,
+    // which shows results only, has none.
+    enum class KeyFiltering { throughKeyFilter, none };
+    QLineEdit* makeField(const QString& name, const QRect& geometry, const QFont& font,
+                         const QString& pattern, KeyFiltering filtering);
     QPushButton* makeButton(const QString& name, const QRect& geometry, const QString& text,
                             const QFont& font);
     void createBanner();

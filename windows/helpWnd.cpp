@@ -1,16 +1,16 @@
 #include "windows/helpWnd.h"
 
+#include "resources/ResourcePaths.h"
+#include "support/MenuItems.h"
 #include "support/SingleInstance.h"
+#include "support/TextFit.h"
 #include "windows/ControlWnd.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -18,7 +18,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -56,7 +55,7 @@ helpWnd::helpWnd(QWidget* parent)
 }
 
 QString helpWnd::helpText() {
-    QFile file(QStringLiteral(":/tallyglass/help.txt"));
+    QFile file(ResourcePaths::helpText());
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -150,28 +149,17 @@ void helpWnd::keepFigureLinesUnwrapped() {
     // A row of the example display is 50 symbols wide. Where the system font
     // is too wide for the area, the figure lines are set a little tighter
     // (letter spacing only, same font and size) so each row stays one line.
-    const int scrollBar = m_editField1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                             m_editField1->verticalScrollBar());
-    const qreal available =
-        m_editField1->width() - 2 * m_editField1->frameWidth() - scrollBar - 2 * documentMargin - 2;
-    const QFontMetricsF metrics(m_editField1->font());
-
+    const qreal available = TextFit::usableWidth(m_editField1);
     for (QTextBlock block = m_editField1->document()->begin(); block.isValid();
          block = block.next()) {
-        const QString line = block.text();
-        if (!isFigureLine(line)) {
+        if (!isFigureLine(block.text())) {
             continue;
         }
-        // Trailing blanks never force a wrap.
-        QString shown = line;
-        while (shown.endsWith(QLatin1Char(' '))) {
-            shown.chop(1);
-        }
-        const qreal needed = metrics.horizontalAdvance(shown);
-        if (needed <= available) {
+        const qreal spacing =
+            TextFit::tighteningFor(block.text(), m_editField1->font(), available, m_editField1);
+        if (spacing == 0) {
             continue;
         }
-        const qreal spacing = std::floor((available - needed) / shown.size() * 20.0) / 20.0;
         QTextCursor cursor(block);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat tighter;
@@ -182,7 +170,7 @@ void helpWnd::keepFigureLinesUnwrapped() {
 }
 
 void helpWnd::addMenuHandlers() {
-    addMenuHandler(QStringLiteral("ControlItem"), [this] { return _ControlItem_Action(); });
+    addMenuHandler(MenuItems::controlItem, [this] { return _ControlItem_Action(); });
 }
 
 void helpWnd::EditField1_Open(QTextEdit* area) {
