@@ -2,6 +2,7 @@
 
 #include "resources/ResourcePaths.h"
 #include "support/MenuBar1.h"
+#include "support/ReadyIconStyle.h"
 #include "support/SingleInstance.h"
 #include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
@@ -15,6 +16,7 @@ Tallyglass::Tallyglass(int& argc, char** argv)
     : QApplication(withHighDpiPolicy(argc), argv)
     , m_versionData(VersionData::tallyglass()) {
     applyIdentity();
+    setStyle(new ReadyIconStyle);
     MenuBar1::instance();
 }
 

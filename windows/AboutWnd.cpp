@@ -108,6 +108,17 @@ void AboutWnd::dismiss() {
     SingleInstance<ControlWnd>::bringForward();
 }
 
+bool AboutWnd::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !m_calculatorPreloaded) {
+        m_calculatorPreloaded = true;
+        // Drawn and on screen: while the user looks at the box, the calculator
+        // gets ready, so the hand-over is quick.
+        QTimer::singleShot(0, this, [] { ControlWnd::preload(); });
+    }
+    return handled;
+}
+
 void AboutWnd::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (!Event_MouseDown(at.x(), at.y())) {

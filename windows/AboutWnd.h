@@ -28,6 +28,7 @@ public:
     bool Event_KeyDown(const QString& key);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -40,4 +41,5 @@ private:
     QLabel* m_staticText2 = nullptr;
     QTimer* m_timer1 = nullptr;
     QLabel* m_canvas1 = nullptr;
+    bool m_calculatorPreloaded = false;
 };

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -137,6 +138,23 @@ ControlWnd::ControlWnd(QWidget* parent)
 
 QPixmap ControlWnd::Emblem550() {
     return PictureStore::picture(QStringLiteral("Emblem550.png"));
+}
+
+void ControlWnd::preload() {
+    Emblem550();
+    // Qt's font cache keeps each font for a while after its first use; one
+    // measurement in each loads it.
+    const QString sample = QStringLiteral("Prevalence Rate \u00F7 ( + - \u00F8 o )");
+    for (const QFont& font : {systemFont(12, false), systemFont(12, true), systemFont(16, true),
+                              systemFont(ratioSize, false), systemFont(0, false)}) {
+        QFontMetricsF(font).horizontalAdvance(sample);
+    }
+    QFont symbols = TextFit::fixedPitchFont();
+    symbols.setPixelSize(symbolPixelSize);
+    for (const bool bold : {false, true}) {
+        symbols.setBold(bold);
+        QFontMetricsF(symbols).horizontalAdvance(sample);
+    }
 }
 
 void ControlWnd::createLayout() {

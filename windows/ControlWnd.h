@@ -43,6 +43,11 @@ public:
     // The banner "Emblem550.png", or a null pixmap when it cannot be found.
     static QPixmap Emblem550();
 
+    // Loads what building the window needs first (the banner, the fonts of its
+    // captions and symbols) ahead of time, so that the window appears quickly
+    // when asked for; the about box calls it while it is on screen.
+    static void preload();
+
     void calcBtn_MouseDown();
     void clearBtn_MouseDown();
     void helpBtn_MouseDown();
