@@ -4,8 +4,7 @@
 #include "engine/NumberFormat.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace tallyglass {
@@ -21,21 +20,6 @@ constexpr std::string_view trueNegativeEntry = "o ";
 constexpr std::string_view withoutBlank(std::string_view entry) {
     return entry.substr(0, entry.size() - 1);
 }
-
-// A full row of one entry, so a run of entries is a single copy.
-template <std::size_t EntrySize>
-constexpr std::array<char, EntrySize * symbolsPerRow> rowOf(std::string_view entry) {
-    std::array<char, EntrySize * symbolsPerRow> row{};
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        row[i] = entry[i % EntrySize];
-    }
-    return row;
-}
-
-constexpr auto truePositiveRow = rowOf<2>(truePositiveEntry);
-constexpr auto falseNegativeRow = rowOf<2>(falseNegativeEntry);
-constexpr auto falsePositiveRow = rowOf<3>(falsePositiveEntry);
-constexpr auto trueNegativeRow = rowOf<2>(trueNegativeEntry);
 
 // Counts as the display uses them. Counts passed in through the API are
 // trusted only as far as they fit: each is pulled into what the cases left by
@@ -60,94 +44,54 @@ Layout layoutOf(const NaturalFrequencies& counts) {
     return layout;
 }
 
-// Copies runs of entries into a buffer large enough for the whole text and
-// breaks the line after every symbolsPerRow entries. The break is written
-// only when the next entry comes, so a ")" after a row's last entry still
-// lands before the line break.
-class SymbolTextWriter {
-public:
-    explicit SymbolTextWriter(char* out)
-        : m_out(out) {}
-
-    void text(std::string_view piece) {
-        std::memcpy(m_out, piece.data(), piece.size());
-        m_out += piece.size();
+SymbolTable tableOf(const Layout& layout) {
+    SymbolTable table;
+    int number = 1;
+    for (; number <= layout.truePositives; ++number) {
+        table.setEntry(number, truePositiveEntry);
     }
-
-    template <std::size_t Size> void entries(const std::array<char, Size>& row, int count) {
-        constexpr std::size_t entrySize = Size / symbolsPerRow;
-        while (count > 0) {
-            breakFullRow();
-            if (m_column == 0 && count >= symbolsPerRow) {
-                // A copy of constant size, which the compiler writes inline.
-                std::memcpy(m_out, row.data(), Size);
-                m_out += Size;
-                m_column = symbolsPerRow;
-                count -= symbolsPerRow;
-                continue;
-            }
-            const int taken = std::min(count, symbolsPerRow - m_column);
-            text(std::string_view(row.data(), entrySize * static_cast<std::size_t>(taken)));
-            m_column += taken;
-            count -= taken;
-        }
+    for (; number <= layout.withCondition; ++number) {
+        table.setEntry(number, falseNegativeEntry);
     }
-
-    void entry(std::string_view single) {
-        breakFullRow();
-        text(single);
-        ++m_column;
+    for (; number <= layout.withCondition + layout.falsePositives; ++number) {
+        table.setEntry(number, falsePositiveEntry);
     }
-
-    char* finish() {
-        breakFullRow();
-        return m_out;
+    for (; number <= basePopulation; ++number) {
+        table.setEntry(number, trueNegativeEntry);
     }
+    // The entry that closes the group goes without its blank. An empty group
+    // (prevalence below .0005, only reachable through the API) shows as "()"
+    // before entry 1; with no closing entry to drop a blank from, the last
+    // entry of row 1 drops it instead, so the text keeps its 2,041 characters
+    // and row 1 its width for any group size.
+    const int closing = layout.withCondition > 0 ? layout.withCondition : symbolsPerRow;
+    table.setEntry(closing, withoutBlank(table.entry(closing)));
+    return table;
+}
 
-private:
-    void breakFullRow() {
-        if (m_column == symbolsPerRow) {
-            std::memcpy(m_out, lineBreak.data(), lineBreak.size());
-            m_out += lineBreak.size();
-            m_column = 0;
-        }
-    }
-
-    char* m_out;
-    int m_column = 0;
-};
-
-// Both parentheses, one byte per entry, one more for each "ø", the breaks.
+// Both parentheses, at most three bytes per entry ("ø "), the line breaks.
 constexpr std::size_t maxSymbolTextBytes =
     2 + 3 * basePopulation + (basePopulation / symbolsPerRow) * lineBreak.size();
 
-std::string buildSymbolText(const Layout& layout) {
-    // Not filled first: only the part written is copied into the string.
-    std::array<char, maxSymbolTextBytes> buffer;
-    SymbolTextWriter writer(buffer.data());
-    writer.text("(");
-    if (layout.falseNegatives == 0) {
-        writer.entries(truePositiveRow, layout.truePositives - 1);
-        if (layout.truePositives > 0) {
-            writer.entry(withoutBlank(truePositiveEntry));
+// The entries in order: "(" before the first, ")" right after the closing
+// one (so before a line break that follows it), a line break after every
+// row of symbolsPerRow entries.
+std::string symbolTextOf(const SymbolTable& table, int withCondition) {
+    std::string text;
+    text.reserve(maxSymbolTextBytes);
+    for (int number = 1; number <= basePopulation; ++number) {
+        if (number == 1) {
+            text += withCondition > 0 ? "(" : "()";
         }
-    } else {
-        writer.entries(truePositiveRow, layout.truePositives);
-        writer.entries(falseNegativeRow, layout.falseNegatives - 1);
-        writer.entry(withoutBlank(falseNegativeEntry));
+        text += table.entry(number);
+        if (number == withCondition) {
+            text += ')';
+        }
+        if (number % symbolsPerRow == 0) {
+            text += lineBreak;
+        }
     }
-    writer.text(")");
-    writer.entries(falsePositiveRow, layout.falsePositives);
-    writer.entries(trueNegativeRow, layout.trueNegatives);
-    std::string symbols(buffer.data(), writer.finish());
-    if (layout.withCondition == 0) {
-        // An empty group (prevalence below .0005, only reachable through the
-        // API) shows as "()" before entry 1. With no closing entry to drop a
-        // blank from, the last entry of row 1 drops it instead, so the text
-        // keeps its 2,041 characters and row 1 its width for any group size.
-        symbols.erase(symbols.find(lineBreak) - 1, 1);
-    }
-    return symbols;
+    return text;
 }
 
 std::string ratioCaptionOf(const Layout& layout) {
@@ -167,26 +111,7 @@ std::string ratioCaptionOf(const Layout& layout) {
 } // namespace
 
 SymbolTable buildSymbolTable(const NaturalFrequencies& counts) {
-    const Layout layout = layoutOf(counts);
-    SymbolTable table;
-    int number = 1;
-    for (; number <= layout.truePositives; ++number) {
-        table.setEntry(number, truePositiveEntry);
-    }
-    for (; number <= layout.withCondition; ++number) {
-        table.setEntry(number, falseNegativeEntry);
-    }
-    for (; number <= layout.withCondition + layout.falsePositives; ++number) {
-        table.setEntry(number, falsePositiveEntry);
-    }
-    for (; number <= basePopulation; ++number) {
-        table.setEntry(number, trueNegativeEntry);
-    }
-    // The entry that closes the group goes without its blank; with an empty
-    // group, the last entry of row 1 does (see buildSymbolText).
-    const int closing = layout.withCondition > 0 ? layout.withCondition : symbolsPerRow;
-    table.setEntry(closing, withoutBlank(table.entry(closing)));
-    return table;
+    return tableOf(layoutOf(counts));
 }
 
 double positivePredictiveValue(const NaturalFrequencies& counts) {
@@ -202,7 +127,7 @@ FrequencyDisplay buildFrequencyDisplay(const NaturalFrequencies& counts) {
     shown.falsePositives = layout.falsePositives;
 
     FrequencyDisplay display;
-    display.symbolText = buildSymbolText(layout);
+    display.symbolText = symbolTextOf(tableOf(layout), layout.withCondition);
     // Starts right after "(" and spans two characters per case but the
     // closing one; a line break inside the group takes the place of one more
     // entry. An empty group or a lone closing entry has nothing to stress.

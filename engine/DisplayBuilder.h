@@ -13,8 +13,8 @@ SymbolTable buildSymbolTable(const NaturalFrequencies& counts);
 // truePositives / (truePositives + falsePositives); NaN when both are 0.
 double positivePredictiveValue(const NaturalFrequencies& counts);
 
-// The symbol text (20 rows of 50, the group in parentheses), its bold range,
-// the predictive value and the ratio caption.
+// The symbol text (the table's entries in 20 rows of 50, the group in
+// parentheses), its bold range, the predictive value and the ratio caption.
 FrequencyDisplay buildFrequencyDisplay(const NaturalFrequencies& counts);
 
 } // namespace tallyglass
