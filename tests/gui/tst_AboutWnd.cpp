@@ -7,6 +7,8 @@
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
+#include "WindowTestSupport.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,7 +29,7 @@ QPoint centreOf(const QWidget* child) {
 
 } // namespace
 
-class TestAboutWnd : public QObject {
+class tst_AboutWnd : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -47,19 +49,19 @@ private:
     int m_messages = 0;
 };
 
-void TestAboutWnd::initTestCase() {
+void tst_AboutWnd::initTestCase() {
     QVERIFY(m_pictures.isValid());
     UserAlert::setMessageHook([this](QWidget*, const QString&) { ++m_messages; });
     UserAlert::setBeepHook([] {});
 }
 
-void TestAboutWnd::init() {
+void tst_AboutWnd::init() {
     m_messages = 0;
     // An empty folder unless a test puts a picture into it.
     PictureStore::setSearchFolders({m_pictures.path()});
 }
 
-void TestAboutWnd::cleanup() {
+void tst_AboutWnd::cleanup() {
     SingleInstance<helpWnd>::destroy();
     SingleInstance<AboutWnd>::destroy();
     SingleInstance<ControlWnd>::destroy();
@@ -67,7 +69,7 @@ void TestAboutWnd::cleanup() {
     PictureStore::setSearchFolders({});
 }
 
-void TestAboutWnd::boxAndControls() {
+void tst_AboutWnd::boxAndControls() {
     AboutWnd* about = SingleInstance<AboutWnd>::get();
     QVERIFY(about->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -109,7 +111,7 @@ void TestAboutWnd::boxAndControls() {
     QVERIFY(SingleInstance<ControlWnd>::existing() == nullptr);
 }
 
-void TestAboutWnd::creditLineFitsItsLabel() {
+void tst_AboutWnd::creditLineFitsItsLabel() {
     const QLabel* credit = SingleInstance<AboutWnd>::get()->StaticText2();
     const QFontMetrics metrics(credit->font());
     QVERIFY2(metrics.horizontalAdvance(credit->text()) <= credit->width(),
@@ -120,7 +122,7 @@ void TestAboutWnd::creditLineFitsItsLabel() {
     QVERIFY(!credit->text().contains(QLatin1Char('\n')));
 }
 
-void TestAboutWnd::pictureShownWhenFound() {
+void tst_AboutWnd::pictureShownWhenFound() {
     QImage picture(447, 70, QImage::Format_RGB32);
     picture.fill(QColor(0xE0, 0x7A, 0x1F));
     QVERIFY(picture.save(m_pictures.filePath(QStringLiteral("Emblem350.png"))));
@@ -131,7 +133,7 @@ void TestAboutWnd::pictureShownWhenFound() {
     QCOMPARE(m_messages, 0);
 }
 
-void TestAboutWnd::missingPictureLeavesCanvasEmptySilently() {
+void tst_AboutWnd::missingPictureLeavesCanvasEmptySilently() {
     AboutWnd* about = SingleInstance<AboutWnd>::get();
     QVERIFY(about->isVisible());
     QVERIFY(about->Canvas1()->pixmap().isNull());
@@ -140,7 +142,7 @@ void TestAboutWnd::missingPictureLeavesCanvasEmptySilently() {
     QVERIFY(about->StaticText2()->isVisible());
 }
 
-void TestAboutWnd::dismissal_data() {
+void tst_AboutWnd::dismissal_data() {
     QTest::addColumn<Dismissal>("how");
     QTest::addColumn<bool>("dismisses");
 
@@ -152,7 +154,7 @@ void TestAboutWnd::dismissal_data() {
     QTest::newRow("close request") << Dismissal::closeRequest << true;
 }
 
-void TestAboutWnd::dismissal() {
+void tst_AboutWnd::dismissal() {
     QFETCH(Dismissal, how);
     QFETCH(bool, dismisses);
 
@@ -200,11 +202,6 @@ void TestAboutWnd::dismissal() {
     QCOMPARE(m_messages, 0);
 }
 
-int main(int argc, char** argv) {
-    Tallyglass app(argc, argv);
-    TestAboutWnd test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYGLASS_WINDOW_TEST_MAIN(tst_AboutWnd)
 
 #include "tst_AboutWnd.moc"

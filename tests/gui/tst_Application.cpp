@@ -8,6 +8,8 @@
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
+#include "WindowTestSupport.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -28,12 +30,7 @@ namespace {
 enum class Front { calculator, help, plain };
 enum class Effect { none, helpShown, aboutShown, calculatorActive, loopEnds };
 
-bool activate(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
+using windowtest::activate;
 
 // A window with the shared menu bar that answers no command itself, holding
 // one text field and one text area for the Edit commands.
@@ -82,7 +79,7 @@ int runLoop(const std::function<void()>& trigger) {
 
 } // namespace
 
-class TestApplication : public QObject {
+class tst_Application : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -122,12 +119,12 @@ private:
     int m_messages = 0;
 };
 
-void TestApplication::initTestCase() {
+void tst_Application::initTestCase() {
     UserAlert::setMessageHook([this](QWidget*, const QString&) { ++m_messages; });
     UserAlert::setBeepHook([] {});
 }
 
-void TestApplication::cleanup() {
+void tst_Application::cleanup() {
     SingleInstance<helpWnd>::destroy();
     SingleInstance<AboutWnd>::destroy();
     SingleInstance<ControlWnd>::destroy();
@@ -135,7 +132,7 @@ void TestApplication::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestApplication::menuTree_data() {
+void tst_Application::menuTree_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
@@ -176,7 +173,7 @@ void TestApplication::menuTree_data() {
                               << "" << plain;
 }
 
-void TestApplication::menuTree() {
+void tst_Application::menuTree() {
     QFETCH(QString, parent);
     QFETCH(int, index);
     QFETCH(QString, text);
@@ -222,7 +219,7 @@ void TestApplication::menuTree() {
     }
 }
 
-void TestApplication::menuBarBuiltOnce() {
+void tst_Application::menuBarBuiltOnce() {
     MenuBar1* first = &MenuBar1::instance();
     QCOMPARE(&MenuBar1::instance(), first);
 
@@ -241,7 +238,7 @@ void TestApplication::menuBarBuiltOnce() {
     QCOMPARE(exitItems, 1);
 }
 
-void TestApplication::windowsShowTheSameMenus() {
+void tst_Application::windowsShowTheSameMenus() {
     ControlWnd* calculator = SingleInstance<ControlWnd>::get();
     helpWnd* help = SingleInstance<helpWnd>::get();
     const QList<QMenu*> shared = MenuBar1::instance().menus();
@@ -250,7 +247,7 @@ void TestApplication::windowsShowTheSameMenus() {
     QVERIFY(calculator->menuBar() != help->menuBar());
 }
 
-void TestApplication::dispatchByFrontWindow_data() {
+void tst_Application::dispatchByFrontWindow_data() {
     QTest::addColumn<Front>("front");
     QTest::addColumn<QString>("item");
     QTest::addColumn<Effect>("effect");
@@ -267,7 +264,7 @@ void TestApplication::dispatchByFrontWindow_data() {
         << Front::help << "ControlItem" << Effect::calculatorActive;
 }
 
-void TestApplication::dispatchByFrontWindow() {
+void tst_Application::dispatchByFrontWindow() {
     QFETCH(Front, front);
     QFETCH(QString, item);
     QFETCH(Effect, effect);
@@ -312,7 +309,7 @@ void TestApplication::dispatchByFrontWindow() {
     QCOMPARE(countTopLevel("helpWnd"), help != nullptr ? 1 : 0);
 }
 
-void TestApplication::editCommands_data() {
+void tst_Application::editCommands_data() {
     QTest::addColumn<bool>("inArea");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("typed");
@@ -363,7 +360,7 @@ void TestApplication::editCommands_data() {
     }
 }
 
-void TestApplication::editCommands() {
+void tst_Application::editCommands() {
     QFETCH(bool, inArea);
     QFETCH(QString, command);
     QFETCH(QString, typed);
@@ -410,7 +407,7 @@ void TestApplication::editCommands() {
     QCOMPARE(selected(), selectedAfter);
 }
 
-void TestApplication::automaticEnablingOfWindowCommands_data() {
+void tst_Application::automaticEnablingOfWindowCommands_data() {
     QTest::addColumn<Front>("front");
     QTest::addColumn<bool>("about");
     QTest::addColumn<bool>("info");
@@ -421,7 +418,7 @@ void TestApplication::automaticEnablingOfWindowCommands_data() {
     QTest::newRow("window without handlers") << Front::plain << false << false << false;
 }
 
-void TestApplication::automaticEnablingOfWindowCommands() {
+void tst_Application::automaticEnablingOfWindowCommands() {
     QFETCH(Front, front);
     QFETCH(bool, about);
     QFETCH(bool, info);
@@ -446,7 +443,7 @@ void TestApplication::automaticEnablingOfWindowCommands() {
     QVERIFY(bar.item(QStringLiteral("FileQuit"))->isEnabled());
 }
 
-void TestApplication::automaticEnablingOfEditCommands() {
+void tst_Application::automaticEnablingOfEditCommands() {
     EditFixture window;
     QVERIFY(activate(&window));
     window.field->setFocus();
@@ -486,13 +483,13 @@ void TestApplication::automaticEnablingOfEditCommands() {
     QVERIFY(!enabled("EditPaste"));
 }
 
-void TestApplication::exitEndsTheLoop_data() {
+void tst_Application::exitEndsTheLoop_data() {
     QTest::addColumn<Front>("front");
     QTest::newRow("from the calculator") << Front::calculator;
     QTest::newRow("from the help window") << Front::help;
 }
 
-void TestApplication::exitEndsTheLoop() {
+void tst_Application::exitEndsTheLoop() {
     QFETCH(Front, front);
     ControlWnd* calculator = SingleInstance<ControlWnd>::get();
     QVERIFY(activate(calculator));
@@ -505,13 +502,13 @@ void TestApplication::exitEndsTheLoop() {
     QCOMPARE(status, 0);
 }
 
-void TestApplication::closingTheCalculatorQuits_data() {
+void tst_Application::closingTheCalculatorQuits_data() {
     QTest::addColumn<bool>("helpOpen");
     QTest::newRow("calculator alone") << false;
     QTest::newRow("help window open in front") << true;
 }
 
-void TestApplication::closingTheCalculatorQuits() {
+void tst_Application::closingTheCalculatorQuits() {
     QFETCH(bool, helpOpen);
     ControlWnd* calculator = SingleInstance<ControlWnd>::get();
     QVERIFY(activate(calculator));
@@ -523,7 +520,7 @@ void TestApplication::closingTheCalculatorQuits() {
     QCOMPARE(status, 0);
 }
 
-void TestApplication::startShowsOnlyTheAboutBox() {
+void tst_Application::startShowsOnlyTheAboutBox() {
     Tallyglass::openFirstWindow();
 
     AboutWnd* about = SingleInstance<AboutWnd>::existing();
@@ -541,7 +538,7 @@ void TestApplication::startShowsOnlyTheAboutBox() {
     QCOMPARE(shown, QList<QWidget*>{about});
 }
 
-void TestApplication::timerStillFiresAfterEarlyDismissal() {
+void tst_Application::timerStillFiresAfterEarlyDismissal() {
     Tallyglass::openFirstWindow();
     QPointer<AboutWnd> about = SingleInstance<AboutWnd>::existing();
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -572,7 +569,7 @@ void TestApplication::timerStillFiresAfterEarlyDismissal() {
     QVERIFY(help->isVisible());
 }
 
-void TestApplication::aboutTitleShowsTheSameBoxAgain() {
+void tst_Application::aboutTitleShowsTheSameBoxAgain() {
     Tallyglass::openFirstWindow();
     QPointer<AboutWnd> about = SingleInstance<AboutWnd>::existing();
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -593,7 +590,7 @@ void TestApplication::aboutTitleShowsTheSameBoxAgain() {
     QVERIFY(QTest::qWaitForWindowActive(calculator));
 }
 
-void TestApplication::pictureStoreFindsAndHoldsPictures() {
+void tst_Application::pictureStoreFindsAndHoldsPictures() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("Probe.png"));
@@ -611,7 +608,7 @@ void TestApplication::pictureStoreFindsAndHoldsPictures() {
     QVERIFY(PictureStore::picture(QStringLiteral("Other.png")).isNull());
 }
 
-void TestApplication::pictureStoreRetriesMissingPicture() {
+void tst_Application::pictureStoreRetriesMissingPicture() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     PictureStore::setSearchFolders({folder.path()});
@@ -623,13 +620,13 @@ void TestApplication::pictureStoreRetriesMissingPicture() {
     QCOMPARE(PictureStore::picture(QStringLiteral("Late.png")).size(), QSize(5, 5));
 }
 
-void TestApplication::pictureStoreIgnoresWorkingDirectory_data() {
+void tst_Application::pictureStoreIgnoresWorkingDirectory_data() {
     QTest::addColumn<QStringList>("folders");
     QTest::newRow("the program's own folders") << QStringList{};
     QTest::newRow("a relative folder") << QStringList{QStringLiteral(".")};
 }
 
-void TestApplication::pictureStoreIgnoresWorkingDirectory() {
+void tst_Application::pictureStoreIgnoresWorkingDirectory() {
     QFETCH(QStringList, folders);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -646,14 +643,14 @@ void TestApplication::pictureStoreIgnoresWorkingDirectory() {
     QVERIFY(!found);
 }
 
-void TestApplication::shippedPictures_data() {
+void tst_Application::shippedPictures_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("size");
     QTest::newRow("calculator banner") << QStringLiteral("Emblem550.png") << QSize(672, 80);
     QTest::newRow("about box picture") << QStringLiteral("Emblem350.png") << QSize(447, 70);
 }
 
-void TestApplication::shippedPictures() {
+void tst_Application::shippedPictures() {
     QFETCH(QString, fileName);
     QFETCH(QSize, size);
     const QString path = QFINDTESTDATA(QStringLiteral("../../resources/") + fileName);
@@ -672,7 +669,7 @@ void TestApplication::shippedPictures() {
     }
 }
 
-void TestApplication::identity() {
+void tst_Application::identity() {
     const auto* app = qobject_cast<Tallyglass*>(QCoreApplication::instance());
     QVERIFY(app);
     const VersionData& data = app->versionData();
@@ -695,11 +692,6 @@ void TestApplication::identity() {
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 }
 
-int main(int argc, char** argv) {
-    Tallyglass app(argc, argv);
-    TestApplication test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYGLASS_WINDOW_TEST_MAIN(tst_Application)
 
 #include "tst_Application.moc"

@@ -7,6 +7,8 @@
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
+#include "WindowTestSupport.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -42,18 +44,7 @@ QString expectedSymbols(const QString& prevalence, const QString& sensitivity,
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The characters of the document that are set in bold, in document order.
-QString boldCharacters(const QTextDocument* document) {
-    QString bold;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
-                bold += fragment.fragment().text();
-            }
-        }
-    }
-    return bold;
-}
+using windowtest::boldCharacters;
 
 // Whether every line of a label's text fits the given width in the label's font.
 bool fitsWidth(const QLabel* label, int room) {
@@ -62,17 +53,6 @@ bool fitsWidth(const QLabel* label, int room) {
     return std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
         return metrics.horizontalAdvance(line) <= room;
     });
-}
-
-int firstBoldPosition(const QTextDocument* document) {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
-                return fragment.fragment().position();
-            }
-        }
-    }
-    return -1;
 }
 
 } // namespace
@@ -515,7 +495,7 @@ void tst_ControlWnd::calculateShowsResult() {
     QCOMPARE(area->document()->blockCount(), 21); // 20 rows and the empty one after the last break
     if (!bold.isNull()) {
         QCOMPARE(boldCharacters(area->document()), bold);
-        QCOMPARE(firstBoldPosition(area->document()), bold.isEmpty() ? -1 : 1);
+        QCOMPARE(windowtest::boldText(area->document()).firstPosition, bold.isEmpty() ? -1 : 1);
     }
     QCOMPARE(m_wnd->pppFld()->text(), value);
     QCOMPARE(m_wnd->ppTxt()->text(), caption);
@@ -729,5 +709,5 @@ void tst_ControlWnd::tabCyclesTheThreeFields() {
     QCOMPARE(m_beeps, 0);
 }
 
-QTEST_MAIN(tst_ControlWnd)
+TALLYGLASS_WINDOW_TEST_MAIN(tst_ControlWnd)
 #include "tst_ControlWnd.moc"

@@ -9,6 +9,8 @@
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
+#include "WindowTestSupport.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
@@ -434,14 +436,7 @@ void tst_ControlWndFuzz::foundByFuzzing() {
         area->setFocus();
         QTest::keyClicks(area, QStringLiteral("+ -"));
     }
-    QString bold;
-    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
-                bold += fragment.fragment().text();
-            }
-        }
-    }
+    const QString bold = windowtest::boldCharacters(area->document());
     QCOMPARE(bold, expectedBold);
 }
 
@@ -735,15 +730,8 @@ QString tst_ControlWndFuzz::checkCalculation(const QString& prevalence, const QS
     }
 
     // The bold range and nothing else is bold.
-    QString bold;
     const QTextDocument* document = m_wnd->ddFld()->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
-                bold += fragment.fragment().text();
-            }
-        }
-    }
+    const QString bold = windowtest::boldCharacters(document);
     const QString expectedBold =
         m_expected.symbols.mid(display.emphasisStart, display.emphasisLength)
             .remove(QLatin1Char('\n'));
@@ -891,11 +879,6 @@ QString tst_ControlWndFuzz::violatedInvariant() const {
     return {};
 }
 
-int main(int argc, char** argv) {
-    Tallyglass app(argc, argv);
-    tst_ControlWndFuzz test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYGLASS_WINDOW_TEST_MAIN(tst_ControlWndFuzz)
 
 #include "tst_ControlWndFuzz.moc"

@@ -8,6 +8,8 @@
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
+#include "WindowTestSupport.h"
+
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
@@ -60,16 +62,11 @@ bool isBoldAt(QTextEdit* area, int position) {
     return cursor.charFormat().fontWeight() >= QFont::Bold;
 }
 
-bool activate(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
+using windowtest::activate;
 
 } // namespace
 
-class TestHelpWnd : public QObject {
+class tst_helpWnd : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -95,20 +92,20 @@ private Q_SLOTS:
     void undoCannotRemoveTheHeadingStyle();
 };
 
-void TestHelpWnd::initTestCase() {
+void tst_helpWnd::initTestCase() {
     UserAlert::setMessageHook([](QWidget*, const QString& text) {
         QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
     });
     UserAlert::setBeepHook([] {});
 }
 
-void TestHelpWnd::cleanup() {
+void tst_helpWnd::cleanup() {
     SingleInstance<helpWnd>::destroy();
     SingleInstance<AboutWnd>::destroy();
     SingleInstance<ControlWnd>::destroy();
 }
 
-void TestHelpWnd::helpTextIsDesignedText() {
+void tst_helpWnd::helpTextIsDesignedText() {
     const QString text = helpWnd::helpText();
     QVERIFY(!text.isEmpty());
     QCOMPARE(helpLines().size(), 62);
@@ -131,7 +128,7 @@ void TestHelpWnd::helpTextIsDesignedText() {
     }
 }
 
-void TestHelpWnd::helpTextLayout_data() {
+void tst_helpWnd::helpTextLayout_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("expected");
 
@@ -149,7 +146,7 @@ void TestHelpWnd::helpTextLayout_data() {
     QTest::newRow("separator") << 57 << QString(5, QLatin1Char(' ')) + QString(94, QChar(0x2022));
 }
 
-void TestHelpWnd::helpTextLayout() {
+void tst_helpWnd::helpTextLayout() {
     QFETCH(int, line);
     QFETCH(QString, expected);
 
@@ -164,7 +161,7 @@ void TestHelpWnd::helpTextLayout() {
     }
 }
 
-void TestHelpWnd::displayMatchesEngine() {
+void tst_helpWnd::displayMatchesEngine() {
     const QStringList lines = helpLines();
     const qsizetype start = displayStart(lines);
     QCOMPARE(start, 14); // line 15
@@ -180,7 +177,7 @@ void TestHelpWnd::displayMatchesEngine() {
     QVERIFY(helpWnd::helpText().contains(crlf + engine + crlf));
 }
 
-void TestHelpWnd::examplesMatchEngine_data() {
+void tst_helpWnd::examplesMatchEngine_data() {
     QTest::addColumn<int>("statementLine");
     QTest::addColumn<int>("countsLine");
     QTest::addColumn<double>("prevalence");
@@ -194,7 +191,7 @@ void TestHelpWnd::examplesMatchEngine_data() {
                                  << QStringList{".01", ".90", ".91", "1%"};
 }
 
-void TestHelpWnd::examplesMatchEngine() {
+void tst_helpWnd::examplesMatchEngine() {
     QFETCH(int, statementLine);
     QFETCH(int, countsLine);
     QFETCH(double, prevalence);
@@ -220,7 +217,7 @@ void TestHelpWnd::examplesMatchEngine() {
     }
 }
 
-void TestHelpWnd::referencesInAlphabeticalOrder() {
+void tst_helpWnd::referencesInAlphabeticalOrder() {
     const QStringList lines = helpLines();
     static const QRegularExpression authorYear(
         QStringLiteral("^([A-Z][^()]+) \\(((?:19|20)\\d\\d)\\)\\. "));
@@ -250,7 +247,7 @@ void TestHelpWnd::referencesInAlphabeticalOrder() {
     }
 }
 
-void TestHelpWnd::areaShowsHelpTextWithBoldHeadingOnly() {
+void tst_helpWnd::areaShowsHelpTextWithBoldHeadingOnly() {
     helpWnd* help = SingleInstance<helpWnd>::get();
     QTextEdit* area = help->EditField1();
     QCOMPARE(area->objectName(), QStringLiteral("EditField1"));
@@ -270,7 +267,7 @@ void TestHelpWnd::areaShowsHelpTextWithBoldHeadingOnly() {
     }
 }
 
-void TestHelpWnd::windowAndAreaProperties() {
+void tst_helpWnd::windowAndAreaProperties() {
     helpWnd* help = SingleInstance<helpWnd>::get();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->windowTitle(), QStringLiteral("Info"));
@@ -299,7 +296,7 @@ void TestHelpWnd::windowAndAreaProperties() {
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
 }
 
-void TestHelpWnd::figureLinesDoNotWrap() {
+void tst_helpWnd::figureLinesDoNotWrap() {
     helpWnd* help = SingleInstance<helpWnd>::get();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QTextDocument* document = help->EditField1()->document();
@@ -327,7 +324,7 @@ void TestHelpWnd::figureLinesDoNotWrap() {
     QVERIFY(prose.layout()->lineCount() > 1);
 }
 
-void TestHelpWnd::oneWindowPerClass() {
+void tst_helpWnd::oneWindowPerClass() {
     helpWnd* first = SingleInstance<helpWnd>::get();
     helpWnd* second = SingleInstance<helpWnd>::get();
     QCOMPARE(second, first);
@@ -339,7 +336,7 @@ void TestHelpWnd::oneWindowPerClass() {
     QCOMPARE(helpWindows, 1);
 }
 
-void TestHelpWnd::typedTextLastsAsLongAsTheWindow() {
+void tst_helpWnd::typedTextLastsAsLongAsTheWindow() {
     QPointer<helpWnd> help = SingleInstance<helpWnd>::get();
     QVERIFY(activate(help));
     QTest::keyClicks(help->EditField1(), QStringLiteral("my notes "));
@@ -362,14 +359,14 @@ void TestHelpWnd::typedTextLastsAsLongAsTheWindow() {
     QVERIFY(isBoldAt(fresh->EditField1(), 0));
 }
 
-void TestHelpWnd::resizingLeavesTextAreaAlone_data() {
+void tst_helpWnd::resizingLeavesTextAreaAlone_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("smaller") << QSize(300, 200);
     QTest::newRow("larger") << QSize(900, 800);
     QTest::newRow("narrow and tall") << QSize(200, 900);
 }
 
-void TestHelpWnd::resizingLeavesTextAreaAlone() {
+void tst_helpWnd::resizingLeavesTextAreaAlone() {
     QFETCH(QSize, size);
     helpWnd* help = SingleInstance<helpWnd>::get();
     QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -381,7 +378,7 @@ void TestHelpWnd::resizingLeavesTextAreaAlone() {
     QCOMPARE(help->EditField1()->geometry(), designed);
 }
 
-void TestHelpWnd::controlItemBringsCalculatorForward() {
+void tst_helpWnd::controlItemBringsCalculatorForward() {
     ControlWnd* calculator = SingleInstance<ControlWnd>::get();
     QVERIFY(activate(calculator));
     helpWnd* help = SingleInstance<helpWnd>::get();
@@ -395,7 +392,7 @@ void TestHelpWnd::controlItemBringsCalculatorForward() {
     QVERIFY(help->isVisible());
 }
 
-void TestHelpWnd::undoCannotRemoveTheHeadingStyle() {
+void tst_helpWnd::undoCannotRemoveTheHeadingStyle() {
     helpWnd* help = SingleInstance<helpWnd>::get();
     QTextEdit* area = help->EditField1();
     QVERIFY(!area->document()->isUndoAvailable());
@@ -408,11 +405,6 @@ void TestHelpWnd::undoCannotRemoveTheHeadingStyle() {
     QVERIFY(isBoldAt(area, 0));
 }
 
-int main(int argc, char** argv) {
-    Tallyglass app(argc, argv);
-    TestHelpWnd test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYGLASS_WINDOW_TEST_MAIN(tst_helpWnd)
 
 #include "tst_helpWnd.moc"

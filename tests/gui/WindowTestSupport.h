@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/Tallyglass.h"
+
+#include <QFont>
+#include <QString>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWidget>
+
+// What the window suites share: reading back bold text, bringing a window to
+// the front, and a main() that starts the way the program does.
+namespace windowtest {
+
+// The characters of a document that are set in bold, in document order, and
+// the position of the first of them (-1 when nothing is bold).
+struct BoldText {
+    QString characters;
+    int firstPosition = -1;
+};
+
+inline BoldText boldText(const QTextDocument* document) {
+    BoldText bold;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontWeight() > QFont::Normal) {
+                if (bold.firstPosition < 0) {
+                    bold.firstPosition = fragment.fragment().position();
+                }
+                bold.characters += fragment.fragment().text();
+            }
+        }
+    }
+    return bold;
+}
+
+inline QString boldCharacters(const QTextDocument* document) {
+    return boldText(document).characters;
+}
+
+// Shows the window, brings it to the front and waits until it is the active one.
+inline bool activate(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace windowtest
+
+// The suite runs under the program's own application object, made the way
+// the program makes it, so identity, menu bar and quit policy are the real ones.
+#define TALLYGLASS_WINDOW_TEST_MAIN(TestClass)                                                     \
+    int main(int argc, char** argv) {                                                              \
+        Tallyglass app(argc, argv);                                                                \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
