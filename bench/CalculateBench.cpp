@@ -22,8 +22,9 @@ namespace {
 constexpr int firstShowTimeoutMs = 10000;
 constexpr int repaintTimeoutMs = 2000;
 
-QString symbolTextOfFirstExample() {
-    const auto checked = tallyglass::checkInputs(".015", ".67", ".91");
+QString symbolTextOf(const benchcases::Case& c) {
+    const auto checked =
+        tallyglass::checkInputs(c.prevalence, benchcases::sensitivity, benchcases::specificity);
     const tallyglass::FrequencyDisplay display = tallyglass::buildFrequencyDisplay(
         tallyglass::computeFrequencies(std::get<tallyglass::ProportionInputs>(checked)));
     return QString::fromStdString(display.symbolText);
@@ -33,11 +34,7 @@ QString symbolTextOfFirstExample() {
 
 CalculateBench::CalculateBench()
     : m_calculator(SingleInstance<ControlWnd>::get())
-    , m_plain(std::make_unique<QTextEdit>())
-    , m_symbolText(symbolTextOfFirstExample()) {
-    m_calculator->prevFld()->setText(QStringLiteral(".015"));
-    m_calculator->senFld()->setText(QStringLiteral(".67"));
-    m_calculator->specFld()->setText(QStringLiteral(".91"));
+    , m_plain(std::make_unique<QTextEdit>()) {
     m_calculatorPaints = new PaintCounter(m_calculator->ddFld()->viewport());
 
     const QTextEdit* display = m_calculator->ddFld();
@@ -53,17 +50,22 @@ CalculateBench::CalculateBench()
 CalculateBench::~CalculateBench() = default;
 
 void CalculateBench::registerBenchmarks(int repetitions, double minSeconds) {
-    const auto add = [&](const char* name, auto run) {
-        benchmark::RegisterBenchmark(name, run)
+    const auto add = [&](const benchcases::Case& c, const char* what, auto run) {
+        benchmark::RegisterBenchmark(benchcases::name("calculate", c, what).c_str(), run)
             ->UseRealTime()
             ->Unit(benchmark::kMicrosecond)
             ->Repetitions(repetitions)
             ->MinTime(minSeconds);
     };
-    add(pressToRepaint, [this](benchmark::State& state) { press(state, true); });
-    add(setTextToRepaint, [this](benchmark::State& state) { setText(state, true); });
-    add(pressOnly, [this](benchmark::State& state) { press(state, false); });
-    add(setTextOnly, [this](benchmark::State& state) { setText(state, false); });
+    for (const benchcases::Case& c : benchcases::cases) {
+        const QString symbols = symbolTextOf(c);
+        add(c, pressToRepaint, [this, c](benchmark::State& state) { press(state, c, true); });
+        add(c, setTextToRepaint,
+            [this, symbols](benchmark::State& state) { setText(state, symbols, true); });
+        add(c, pressOnly, [this, c](benchmark::State& state) { press(state, c, false); });
+        add(c, setTextOnly,
+            [this, symbols](benchmark::State& state) { setText(state, symbols, false); });
+    }
 }
 
 bool CalculateBench::waitForRepaint(const PaintCounter& paints, int before, int timeoutMs) {
@@ -88,11 +90,14 @@ bool CalculateBench::showOnly(QWidget* window, QWidget* other, const PaintCounte
     return waitForRepaint(paints, before, firstShowTimeoutMs);
 }
 
-void CalculateBench::press(benchmark::State& state, bool withRepaint) {
+void CalculateBench::press(benchmark::State& state, const benchcases::Case& c, bool withRepaint) {
     if (!showOnly(m_calculator, m_plain.get(), *m_calculatorPaints)) {
         state.SkipWithError("the calculator was never drawn");
         return;
     }
+    m_calculator->prevFld()->setText(QString::fromLatin1(c.prevalence));
+    m_calculator->senFld()->setText(QString::fromLatin1(benchcases::sensitivity));
+    m_calculator->specFld()->setText(QString::fromLatin1(benchcases::specificity));
     for (auto _ : state) {
         const int before = m_calculatorPaints->count();
         m_calculator->calcBtn_MouseDown();
@@ -110,14 +115,14 @@ void CalculateBench::press(benchmark::State& state, bool withRepaint) {
     }
 }
 
-void CalculateBench::setText(benchmark::State& state, bool withRepaint) {
+void CalculateBench::setText(benchmark::State& state, const QString& symbols, bool withRepaint) {
     if (!showOnly(m_plain.get(), m_calculator, *m_plainPaints)) {
         state.SkipWithError("the text area was never drawn");
         return;
     }
     for (auto _ : state) {
         const int before = m_plainPaints->count();
-        m_plain->setPlainText(m_symbolText);
+        m_plain->setPlainText(symbols);
         if (!withRepaint) {
             state.PauseTiming();
         }

@@ -2,23 +2,29 @@
 
 #include "app/Tallyglass.h"
 #include "bench/ProbedApplication.h"
-#include "bench/ProcessClock.h"
-#include "support/MenuBar1.h"
 #include "support/SingleInstance.h"
 #include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace startupchild {
 
@@ -28,41 +34,110 @@ namespace {
 constexpr int watchdogMs = 20000;
 constexpr int watchdogStatus = 3;
 
-struct Report {
-    std::int64_t mainEntered = 0;
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    long peakKib = 0;
-    QSize size;
+// CLOCK_MONOTONIC, one clock for the whole machine, so the launcher's time
+// and the child's can be set against each other.
+std::int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Options {
+    QString mode;
+    std::int64_t startedNs = 0;
+    QSize size{880, 700};
 };
 
-void noteLastWindow(Report& report, const QWidget* window) {
-    report.last = processclock::nowNs();
-    report.peakKib = processclock::peakRssKib();
-    report.size = window->size();
-    QCoreApplication::exit(0);
+Options parse(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    QCommandLineParser parser;
+    const QCommandLineOption child(QStringLiteral("child"), QString(), QStringLiteral("mode"));
+    const QCommandLineOption started(QStringLiteral("started-at"), QString(), QStringLiteral("ns"));
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    parser.addOptions({child, started, size});
+    // Qt's own options (-platform and the like) may follow.
+    parser.parse(arguments);
+
+    Options options;
+    options.mode = parser.value(child);
+    options.startedNs = parser.value(started).toLongLong();
+    const QStringList wh = parser.value(size).split(QLatin1Char('x'));
+    if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0) {
+        options.size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    return options;
 }
 
-void print(const Report& report) {
-    std::printf("bench main %lld\n", static_cast<long long>(report.mainEntered));
-    std::printf("bench first %lld\n", static_cast<long long>(report.first));
-    std::printf("bench last %lld\n", static_cast<long long>(report.last));
-    std::printf("bench peak-kib %ld\n", report.peakKib);
-    std::printf("bench size %d %d\n", report.size.width(), report.size.height());
-    std::fflush(stdout);
-}
-
-QSize requestedSize(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        int width = 0;
-        int height = 0;
-        if (std::strcmp(argv[i], "--size") == 0 &&
-            std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {
-            return {width, height};
+// Peak resident memory of this process image: VmHWM starts afresh at exec,
+// unlike getrusage's maximum, which would also count the launcher.
+double peakMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression line(QStringLiteral("^VmHWM:\\s+(\\d+) kB"),
+                                             QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
+        if (match.hasMatch()) {
+            return match.captured(1).toDouble() / 1024;
         }
     }
-    return {880, 700};
+    return 0;
 }
+
+// The image format plugins mapped into this process, by file name.
+QString imagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return QStringLiteral("unknown");
+    }
+    // Read whole: a /proc file has no size, so atEnd() would hold at once.
+    QSet<QString> found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/")) {
+            found.insert(QString::fromLocal8Bit(line.trimmed()).section(QLatin1Char('/'), -1));
+        }
+    }
+    QStringList names(found.cbegin(), found.cend());
+    names.sort();
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QLatin1Char(','));
+}
+
+class Report {
+public:
+    explicit Report(std::int64_t startedNs)
+        : m_startedNs(startedNs) {}
+
+    void time(const char* key) { time(key, nowNs()); }
+    void time(const char* key, std::int64_t atNs) {
+        line(key, QString::number(double(atNs - m_startedNs) / 1e6, 'f', 3));
+    }
+    void line(const char* key, const QString& value) {
+        std::printf("bench %s %s\n", key, qPrintable(value));
+    }
+
+    // The window that counts as usable is drawn: memory, size and plugins now.
+    void usable(const QWidget* window) {
+        line("peak-mib", QString::number(peakMiB(), 'f', 2));
+        line("size", QStringLiteral("%1 %2").arg(window->width()).arg(window->height()));
+        line("image-plugins", imagePlugins());
+    }
+
+    // The last window was drawn at lastNs; handOverFromNs (0: none) is when
+    // the hand-over to it began. Ends the child.
+    void finish(std::int64_t lastNs, std::int64_t handOverFromNs) {
+        time("last", lastNs);
+        if (handOverFromNs > 0) {
+            line("hand-over", QString::number(double(lastNs - handOverFromNs) / 1e6, 'f', 3));
+        }
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+private:
+    std::int64_t m_startedNs;
+};
 
 void armWatchdog(QCoreApplication& app) {
     QTimer::singleShot(watchdogMs, &app, [] {
@@ -71,58 +146,42 @@ void armWatchdog(QCoreApplication& app) {
     });
 }
 
-// The program's own start-up and run, with the application's notify() watched.
+// The program as it starts itself; only notify() is watched.
 int runProgram(int& argc, char** argv, Report& report) {
     ProbedApplication<Tallyglass> app(argc, argv);
+    std::int64_t keyPressed = 0;
 
     app.firstPaints().add([] { return SingleInstance<AboutWnd>::existing(); },
-                          [&report] {
-                              report.first = processclock::nowNs();
-                              // Dismissed at once by a key press, so its 4-second timer plays no
-                              // part.
-                              QCoreApplication::postEvent(
-                                  SingleInstance<AboutWnd>::existing(),
-                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
-                                                QStringLiteral(" ")));
+                          [&report, &keyPressed] {
+                              report.time("first");
+                              // Dismissed by a key press as soon as it is drawn, so its 4-second
+                              // timer plays no part; the hand-over starts with the press.
+                              QTimer::singleShot(0, [&keyPressed] {
+                                  keyPressed = nowNs();
+                                  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                                  QStringLiteral(" "));
+                                  QCoreApplication::sendEvent(SingleInstance<AboutWnd>::existing(),
+                                                              &press);
+                              });
                           });
-    app.firstPaints().add(
-        [] { return SingleInstance<ControlWnd>::existing(); },
-        [&report] { noteLastWindow(report, SingleInstance<ControlWnd>::existing()); });
+    app.firstPaints().add([] { return SingleInstance<ControlWnd>::existing(); },
+                          [&report, &keyPressed] {
+                              const std::int64_t drawn = nowNs();
+                              report.usable(SingleInstance<ControlWnd>::existing());
+                              report.finish(drawn, keyPressed);
+                          });
     armWatchdog(app);
-
     return app.run();
 }
 
-// A baseline window is done once it has been drawn: that moment is its start-up time.
-int runUntilDrawn(ProbedApplication<QApplication>& app, QWidget& window, Report& report) {
-    app.firstPaints().add([&window] { return &window; },
-                          [&report, &window] {
-                              report.first = processclock::nowNs();
-                              noteLastWindow(report, &window);
-                          });
-    armWatchdog(app);
-    window.show();
-    return app.exec();
-}
-
-int runBare(int& argc, char** argv, Report& report) {
-    const QSize size = requestedSize(argc, argv);
-    ProbedApplication<QApplication> app(argc, argv);
-    QWidget window;
-    window.resize(size);
-    return runUntilDrawn(app, window, report);
-}
-
-// Closer to what the calculator is made of: the same menu tree and a text
-// area of the symbol display's size, but no pictures, fields or font fitting.
-int runMainWindow(int& argc, char** argv, Report& report) {
-    const QSize size = requestedSize(argc, argv);
-    ProbedApplication<QApplication> app(argc, argv);
-    QMainWindow window;
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+// The same menu tree as the calculator and a text area of the symbol
+// display's size, but no pictures, fields or font fitting.
+std::unique_ptr<QMainWindow> menuWindow(QSize size) {
+    auto window = std::make_unique<QMainWindow>();
+    QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("E&xit"));
     file->addAction(QStringLiteral("About"));
-    QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = window->menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Undo"))->setShortcut(QKeySequence::Undo);
     edit->addSeparator();
     edit->addAction(QStringLiteral("Cu&t"))->setShortcut(QKeySequence::Cut);
@@ -131,39 +190,97 @@ int runMainWindow(int& argc, char** argv, Report& report) {
     edit->addAction(QStringLiteral("&Delete"));
     edit->addSeparator();
     edit->addAction(QStringLiteral("Select &All"))->setShortcut(QKeySequence::SelectAll);
-    QMenu* windows = window.menuBar()->addMenu(QStringLiteral("Window"));
+    QMenu* windows = window->menuBar()->addMenu(QStringLiteral("Window"));
     windows->addAction(QStringLiteral("Control"));
     windows->addAction(QStringLiteral("Info"));
 
-    auto* client = new QWidget(&window);
+    auto* client = new QWidget(window.get());
     auto* area = new QTextEdit(client);
     area->setGeometry(30, 196, 812, 400);
-    window.setCentralWidget(client);
-    window.resize(size);
+    window->setCentralWidget(client);
+    window->resize(size);
+    return window;
+}
 
-    return runUntilDrawn(app, window, report);
+// A bare window of the calculator's size, drawn and nothing else.
+int runBare(int& argc, char** argv, const Options& options, Report& report) {
+    ProbedApplication<QApplication> app(argc, argv);
+    QWidget window;
+    window.resize(options.size);
+    app.firstPaints().add([&window] { return &window; },
+                          [&] {
+                              const std::int64_t drawn = nowNs();
+                              report.time("first", drawn);
+                              report.usable(&window);
+                              report.finish(drawn, 0);
+                          });
+    armWatchdog(app);
+    window.show();
+    return app.exec();
+}
+
+// A menu window; once drawn it counts as started, and is then replaced by a
+// new one the way the about box is replaced by the calculator, with fonts
+// and styles already loaded for the first.
+int runMainWindow(int& argc, char** argv, const Options& options, Report& report) {
+    ProbedApplication<QApplication> app(argc, argv);
+    const std::unique_ptr<QMainWindow> first = menuWindow(options.size);
+    std::unique_ptr<QMainWindow> second;
+    std::int64_t replaced = 0;
+    app.firstPaints().add([&first] { return first.get(); },
+                          [&] {
+                              report.time("first");
+                              report.usable(first.get());
+                              QTimer::singleShot(0, [&] {
+                                  replaced = nowNs();
+                                  first->hide();
+                                  second = menuWindow(options.size);
+                                  second->show();
+                              });
+                          });
+    app.firstPaints().add([&second] { return second.get(); },
+                          [&] { report.finish(nowNs(), replaced); });
+    armWatchdog(app);
+    first->show();
+    return app.exec();
 }
 
 } // namespace
 
-int run(std::string_view mode, std::int64_t mainEnteredNs, int& argc, char** argv) {
-    Report report;
-    report.mainEntered = mainEnteredNs;
-    int status = 2;
-    if (mode == program) {
-        status = runProgram(argc, argv, report);
-    } else if (mode == bare) {
-        status = runBare(argc, argv, report);
-    } else if (mode == mainWindow) {
-        status = runMainWindow(argc, argv, report);
-    } else {
-        std::fprintf(stderr, "unknown mode %.*s\n", static_cast<int>(mode.size()), mode.data());
-        return 2;
+int launch(int argc, char** argv) {
+    std::vector<std::string> arguments{argv[0]};
+    for (int i = 2; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
     }
-    if (status == 0) {
-        print(report);
+    arguments.emplace_back("--started-at");
+    std::vector<char*> pointers;
+    const std::int64_t started = nowNs();
+    arguments.push_back(std::to_string(started));
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
     }
-    return status;
+    pointers.push_back(nullptr);
+    execv("/proc/self/exe", pointers.data());
+    std::perror("execv");
+    return 127;
+}
+
+int run(int argc, char** argv) {
+    const std::int64_t entered = nowNs();
+    const Options options = parse(argc, argv);
+    Report report(options.startedNs);
+    report.time("main", entered);
+    if (options.mode == program) {
+        return runProgram(argc, argv, report);
+    }
+    if (options.mode == bare) {
+        return runBare(argc, argv, options, report);
+    }
+    if (options.mode == mainWindow) {
+        return runMainWindow(argc, argv, options, report);
+    }
+    std::fprintf(stderr, "unknown mode %s\n", qPrintable(options.mode));
+    return 2;
 }
 
 } // namespace startupchild

@@ -1,96 +1,95 @@
 #include "bench/StartupRunner.h"
 
-#include "bench/ChildProcess.h"
 #include "bench/StartupChild.h"
+
+#include <QProcess>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
 constexpr int childTimeoutMs = 30000;
 
-double median(std::vector<double> values) {
-    if (values.empty()) {
+double median(QVector<double> values) {
+    if (values.isEmpty()) {
         return 0;
     }
     std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
+    const qsizetype middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 } // namespace
 
-StartupRunner::StartupRunner(std::string executable, int runs)
+StartupRunner::StartupRunner(QString executable, QString busConfig)
     : m_executable(std::move(executable))
-    , m_runs(runs) {}
+    , m_busConfig(std::move(busConfig)) {}
 
-std::vector<std::string> StartupRunner::argumentsFor(const std::string& platform,
-                                                     const std::string& mode) const {
-    std::vector<std::string> arguments{"--child", mode};
-    if (const auto size = m_sizes.find(platform); size != m_sizes.end()) {
-        arguments.insert(arguments.end(), {"--size", size->second});
+bool StartupRunner::runOnce(const QString& platform, const QString& mode, Sample& sample) const {
+    QStringList arguments{QStringLiteral("--config-file=") + m_busConfig,
+                          QStringLiteral("--"),
+                          m_executable,
+                          QStringLiteral("--launch"),
+                          QStringLiteral("--child"),
+                          mode};
+    if (m_sizes.contains(platform)) {
+        arguments << QStringLiteral("--size") << m_sizes.value(platform);
     }
-    return arguments;
-}
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("dbus-run-session"), arguments);
+    const bool finished = child.waitForFinished(childTimeoutMs);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QString output = QString::fromLocal8Bit(child.readAll());
 
-bool StartupRunner::runOnce(const std::string& platform, const std::string& mode,
-                            Sample& sample) const {
-    const ChildProcess::Result result =
-        ChildProcess::run(m_executable, argumentsFor(platform, mode),
-                          {"QT_QPA_PLATFORM=" + platform}, childTimeoutMs);
-    long long mainAt = 0;
-    long long firstAt = 0;
-    long long lastAt = 0;
-    long peakKib = 0;
-    std::istringstream lines(result.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::sscanf(line.c_str(), "bench main %lld", &mainAt);
-        std::sscanf(line.c_str(), "bench first %lld", &firstAt);
-        std::sscanf(line.c_str(), "bench last %lld", &lastAt);
-        std::sscanf(line.c_str(), "bench peak-kib %ld", &peakKib);
-        std::sscanf(line.c_str(), "bench size %d %d", &sample.width, &sample.height);
+    sample.clear();
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() >= 3 && words[0] == QLatin1String("bench")) {
+            sample.insert(words[1], words.mid(2).join(QLatin1Char(' ')));
+        }
     }
-    if (result.exitStatus != 0 || result.timedOut || firstAt == 0 || lastAt == 0) {
-        std::fprintf(stderr, "\n%s on %s failed (status %d%s):\n%s\n", mode.c_str(),
-                     platform.c_str(), result.exitStatus, result.timedOut ? ", timed out" : "",
-                     result.output.c_str());
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+        !sample.contains(QStringLiteral("last"))) {
+        std::fprintf(stderr, "\n%s on %s failed (%s, exit code %d):\n%s\n", qPrintable(mode),
+                     qPrintable(platform), finished ? "ended" : "timed out", child.exitCode(),
+                     qPrintable(output));
         return false;
     }
-    const auto sinceSpawn = [&](long long at) {
-        return static_cast<double>(at - result.spawnedAtNs) / 1e6;
-    };
-    sample.mainMs = sinceSpawn(mainAt);
-    sample.firstMs = sinceSpawn(firstAt);
-    sample.lastMs = sinceSpawn(lastAt);
-    sample.peakMiB = static_cast<double>(peakKib) / 1024;
     return true;
 }
 
-void StartupRunner::measure(const std::vector<std::string>& platforms,
-                            const std::vector<std::string>& modes) {
-    // One uncounted round fills the file cache and tells the calculator's size,
-    // which the baselines then take.
-    for (const std::string& platform : platforms) {
+void StartupRunner::measure(const QStringList& platforms, const QStringList& modes, int rounds) {
+    // One uncounted round fills the file cache and tells the calculator's
+    // size, which the baselines then take.
+    for (const QString& platform : platforms) {
         Sample sample;
-        if (runOnce(platform, std::string(startupchild::program), sample)) {
-            m_sizes[platform] = std::to_string(sample.width) + "x" + std::to_string(sample.height);
+        if (runOnce(platform, startupchild::program, sample)) {
+            m_sizes[platform] =
+                sample.value(QStringLiteral("size")).replace(QLatin1Char(' '), QLatin1Char('x'));
         }
-        for (const std::string& mode : modes) {
+        for (const QString& mode : modes) {
             runOnce(platform, mode, sample);
         }
     }
-    for (int round = 0; round < m_runs; ++round) {
-        std::fprintf(stderr, "\rstart-up: round %d of %d", round + 1, m_runs);
+    for (int round = 0; round < rounds; ++round) {
+        std::fprintf(stderr, "\rstart-up: round %d of %d", round + 1, rounds);
         std::fflush(stderr);
-        for (const std::string& platform : platforms) {
+        for (const QString& platform : platforms) {
             // Each round starts with the next mode, so no mode always follows the same one.
-            for (std::size_t i = 0; i < modes.size(); ++i) {
-                const std::string& mode = modes[(round + i) % modes.size()];
+            for (qsizetype i = 0; i < modes.size(); ++i) {
+                const QString& mode = modes[(round + i) % modes.size()];
                 Sample sample;
                 if (runOnce(platform, mode, sample)) {
-                    m_samples[{platform, mode}].push_back(sample);
+                    m_samples[{platform, mode}].append(sample);
                 }
             }
         }
@@ -98,25 +97,26 @@ void StartupRunner::measure(const std::vector<std::string>& platforms,
     std::fprintf(stderr, "\n");
 }
 
-StartupRunner::Figures StartupRunner::figures(const std::string& platform,
-                                              const std::string& mode) const {
+StartupRunner::Figures StartupRunner::figures(const QString& platform, const QString& mode) const {
     Figures figures;
-    const auto found = m_samples.find({platform, mode});
-    if (found == m_samples.end()) {
-        return figures;
-    }
-    const std::vector<Sample>& samples = found->second;
-    const auto medianOf = [&](double Sample::*field) {
-        std::vector<double> values;
-        for (const Sample& sample : samples) {
-            values.push_back(sample.*field);
+    const QVector<Sample> samples = m_samples.value({platform, mode});
+    figures.runs = int(samples.size());
+    QHash<QString, QVector<double>> values;
+    QSet<QString> plugins;
+    for (const Sample& sample : samples) {
+        for (auto entry = sample.cbegin(); entry != sample.cend(); ++entry) {
+            bool isNumber = false;
+            const double value = entry.value().toDouble(&isNumber);
+            if (isNumber) {
+                values[entry.key()].append(value);
+            }
         }
-        return median(values);
-    };
-    figures.runs = static_cast<int>(samples.size());
-    figures.mainMs = medianOf(&Sample::mainMs);
-    figures.firstMs = medianOf(&Sample::firstMs);
-    figures.lastMs = medianOf(&Sample::lastMs);
-    figures.peakMiB = medianOf(&Sample::peakMiB);
+        plugins.insert(sample.value(QStringLiteral("image-plugins")));
+    }
+    for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
+        figures.medians.insert(entry.key(), median(entry.value()));
+    }
+    figures.imagePlugins = QStringList(plugins.cbegin(), plugins.cend());
+    figures.imagePlugins.sort();
     return figures;
 }

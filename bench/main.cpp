@@ -1,0 +1,333 @@
+#include "app/Tallyglass.h"
+#include "bench/BenchCases.h"
+#include "bench/CalculateBench.h"
+#include "bench/EngineBench.h"
+#include "bench/MedianReporter.h"
+#include "bench/ResultTable.h"
+#include "bench/StartupChild.h"
+#include "bench/StartupRunner.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QHash>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Goals, each a ratio against a baseline measured in the same run.
+constexpr double aboutBoxGoal = 1.3;
+constexpr double usableGoal = 1.5;
+constexpr double memoryGoal = 1.25;
+constexpr double calculateGoal = 1.5;
+// The hand-over is set against the one figure not measured in the run: the
+// median hand-over, per platform, that this benchmark measured on the program
+// as it was before fonts were fitted once per font and warmed behind the
+// about box, and before the menu bar's extension icon stopped loading the
+// image plugins (2 CPUs; see the README for the run).
+constexpr const char* handOverReference = "xcb=0,offscreen=0";
+constexpr double handOverGoal = 0.6;
+
+struct Options {
+    int runs = 21;
+    int repetitions = 15;
+    double minSeconds = 0.1;
+    QHash<QString, double> handOverReferenceMs; // by platform
+    QStringList platforms;
+    std::vector<char*> benchmarkArguments;
+};
+
+// Returns false after printing why when the arguments cannot be used.
+bool parse(int argc, char** argv, Options& options) {
+    QStringList arguments;
+    options.benchmarkArguments.push_back(argv[0]);
+    for (int i = 0; i < argc; ++i) {
+        // Google Benchmark's own flags pass straight through.
+        if (std::strncmp(argv[i], "--benchmark_", 12) == 0) {
+            options.benchmarkArguments.push_back(argv[i]);
+        } else {
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        }
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Start-up, hand-over, memory and Calculate of Tallyglass against bare Qt "
+                       "windows, and the engine; prints one Markdown table. Flags beginning "
+                       "with --benchmark_ go to Google Benchmark."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption runs(QStringLiteral("runs"),
+                                  QStringLiteral("Start-up runs per window (0: none)."),
+                                  QStringLiteral("n"), QString::number(options.runs));
+    const QCommandLineOption repetitions(
+        QStringLiteral("repetitions"), QStringLiteral("Repetitions of each in-process benchmark."),
+        QStringLiteral("n"), QString::number(options.repetitions));
+    const QCommandLineOption minTime(
+        QStringLiteral("min-time"), QStringLiteral("Minimum seconds per repetition."),
+        QStringLiteral("seconds"), QString::number(options.minSeconds));
+    const QCommandLineOption platforms(
+        QStringLiteral("platforms"),
+        QStringLiteral("Comma-separated Qt platforms; default xcb (with a DISPLAY) and offscreen."),
+        QStringLiteral("list"));
+    const QCommandLineOption reference(
+        QStringLiteral("hand-over-reference"),
+        QStringLiteral("Hand-over before the speed-ups that the hand-over is judged by, in ms "
+                       "per platform."),
+        QStringLiteral("platform=ms,..."), QString::fromLatin1(handOverReference));
+    parser.addOptions({runs, repetitions, minTime, platforms, reference});
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()),
+                     qPrintable(parser.helpText()));
+        return false;
+    }
+    if (parser.isSet(help) || !parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+        return false;
+    }
+    bool ok = true;
+    const auto number = [&ok](const QString& text) {
+        bool valid = false;
+        const double value = text.toDouble(&valid);
+        ok = ok && valid && value >= 0;
+        return value;
+    };
+    options.runs = int(number(parser.value(runs)));
+    options.repetitions = std::max(1, int(number(parser.value(repetitions))));
+    options.minSeconds = number(parser.value(minTime));
+    for (const QString& entry : parser.value(reference).split(QLatin1Char(','))) {
+        const QStringList pair = entry.split(QLatin1Char('='));
+        ok = ok && pair.size() == 2;
+        if (pair.size() == 2) {
+            options.handOverReferenceMs.insert(pair[0].trimmed(), number(pair[1]));
+        }
+    }
+    if (!ok) {
+        std::fprintf(stderr, "numbers must be 0 or more, references platform=ms\n");
+        return false;
+    }
+    options.platforms = parser.value(platforms).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (options.platforms.isEmpty()) {
+        // xcb needs an X server (xvfb-run); offscreen always works.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            options.platforms.append(QStringLiteral("xcb"));
+        }
+        options.platforms.append(QStringLiteral("offscreen"));
+    }
+    return true;
+}
+
+std::string format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+std::string milliseconds(double value) {
+    return value > 0 ? format("%.1f ms", value) : "failed";
+}
+
+std::string mebibytes(double value) {
+    return value > 0 ? format("%.1f MiB", value) : "failed";
+}
+
+std::string nanoseconds(double value) {
+    if (value <= 0) {
+        return "failed";
+    }
+    const std::string digits = format("%.0f", value);
+    std::string grouped;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[at];
+    }
+    return grouped + " ns";
+}
+
+std::string ratio(double value, double base) {
+    return value > 0 && base > 0 ? format("%.2f×", value / base) : "n/a";
+}
+
+std::string goal(double value) {
+    return format("≤ %g×", value);
+}
+
+std::string verdict(double value, double base, double target) {
+    if (value <= 0 || base <= 0) {
+        return "n/a";
+    }
+    // Judged on the ratio as shown, two decimals, so the table never contradicts itself.
+    return std::round(value / base * 100) / 100 <= target ? "met" : "missed";
+}
+
+void addStartupRows(ResultTable& table, const StartupRunner& runner, const QString& platform,
+                    double handOverReferenceMs) {
+    const auto program = runner.figures(platform, startupchild::program);
+    const auto bare = runner.figures(platform, startupchild::bare);
+    const auto menus = runner.figures(platform, startupchild::mainWindow);
+    const std::string where = " (" + platform.toStdString() + ")";
+    const QString first = QStringLiteral("first");
+    const QString last = QStringLiteral("last");
+    const QString peak = QStringLiteral("peak-mib");
+    const QString handOver = QStringLiteral("hand-over");
+
+    table.addRow({"Start-up to about box drawn" + where, milliseconds(program[first]),
+                  milliseconds(bare[first]), ratio(program[first], bare[first]), goal(aboutBoxGoal),
+                  verdict(program[first], bare[first], aboutBoxGoal), milliseconds(menus[first]),
+                  ratio(program[first], menus[first])});
+    table.addRow({"Calculator usable: start-up to calculator drawn" + where,
+                  milliseconds(program[last]), milliseconds(bare[first]),
+                  ratio(program[last], bare[first]), goal(usableGoal),
+                  verdict(program[last], bare[first], usableGoal), milliseconds(menus[first]),
+                  ratio(program[last], menus[first])});
+    table.addRow({"Peak memory, calculator drawn" + where, mebibytes(program[peak]),
+                  mebibytes(bare[peak]), ratio(program[peak], bare[peak]), goal(memoryGoal),
+                  verdict(program[peak], bare[peak], memoryGoal), mebibytes(menus[peak]),
+                  ratio(program[peak], menus[peak])});
+    table.addRow({"Hand-over: key on about box to calculator drawn" + where,
+                  milliseconds(program[handOver]),
+                  milliseconds(handOverReferenceMs) + " before the speed-ups",
+                  ratio(program[handOver], handOverReferenceMs), goal(handOverGoal),
+                  verdict(program[handOver], handOverReferenceMs, handOverGoal),
+                  milliseconds(menus[handOver]) + " replaced by another",
+                  ratio(program[handOver], menus[handOver])});
+    const QString plugins =
+        program.runs > 0 ? program.imagePlugins.join(QStringLiteral("; ")) : QStringLiteral("n/a");
+    table.addRow({"Image plugins loaded, calculator drawn" + where, plugins.toStdString(), "", "",
+                  "none",
+                  program.runs == 0                  ? "n/a"
+                  : plugins == QLatin1String("none") ? "met"
+                                                     : "missed",
+                  "", ""});
+}
+
+void addCalculateRows(ResultTable& table, const MedianReporter& reporter) {
+    const std::string where = " (" + QGuiApplication::platformName().toStdString() + ")";
+    for (const benchcases::Case& c : benchcases::cases) {
+        const auto median = [&](const char* what) {
+            return reporter.medianNs(benchcases::name("calculate", c, what));
+        };
+        const std::string n = " n = " + std::to_string(c.withCondition);
+        const double press = median(CalculateBench::pressToRepaint);
+        const double setText = median(CalculateBench::setTextToRepaint);
+        table.addRow({"Calculate" + n + ", press to ddFld repainted" + where, nanoseconds(press),
+                      nanoseconds(setText) + " setPlainText, repainted", ratio(press, setText),
+                      goal(calculateGoal), verdict(press, setText, calculateGoal), "", ""});
+        const double pressOnly = median(CalculateBench::pressOnly);
+        const double setTextOnly = median(CalculateBench::setTextOnly);
+        table.addRow({"Calculate" + n + ", handler alone, no repaint" + where,
+                      nanoseconds(pressOnly), nanoseconds(setTextOnly) + " setPlainText alone",
+                      ratio(pressOnly, setTextOnly), "", "", "", ""});
+    }
+}
+
+void addEngineRows(ResultTable& table, const MedianReporter& reporter) {
+    const double copy = reporter.medianNs(enginebench::copySymbolText);
+    const auto row = [&](const std::string& measure, double value) {
+        table.addRow({measure, nanoseconds(value), nanoseconds(copy) + " copy of the text",
+                      ratio(value, copy), "", "", "", ""});
+    };
+    row("Engine: three texts to display, n = 15", reporter.medianNs(enginebench::textsToDisplay));
+    for (const benchcases::Case& c : benchcases::cases) {
+        row("Engine: counts to display, n = " + std::to_string(c.withCondition),
+            reporter.medianNs(benchcases::name("engine", c, enginebench::countsToDisplay)));
+    }
+}
+
+double loadAverage() {
+    double load = -1;
+    return getloadavg(&load, 1) == 1 ? load : -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--launch") == 0) {
+        return startupchild::launch(argc, argv);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--child") == 0) {
+        return startupchild::run(argc, argv);
+    }
+
+    Options options;
+    if (!parse(argc, argv, options)) {
+        return 2;
+    }
+    if (options.runs > 0 &&
+        QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty()) {
+        std::fprintf(stderr, "dbus-run-session is missing (Debian package dbus-daemon)\n");
+        return 2;
+    }
+    const double loadBefore = loadAverage();
+
+    // Calculate runs in this process, on the first platform asked for.
+    qputenv("QT_QPA_PLATFORM", options.platforms.front().toLocal8Bit());
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    Tallyglass app(appArgc, appArgv);
+
+    StartupRunner startup(QCoreApplication::applicationFilePath(),
+                          QStringLiteral(TALLYGLASS_BENCH_BUS_CONFIG));
+    if (options.runs > 0) {
+        startup.measure(options.platforms,
+                        {startupchild::program, startupchild::bare, startupchild::mainWindow},
+                        options.runs);
+    }
+
+    MedianReporter reporter;
+    {
+        CalculateBench calculate;
+        calculate.registerBenchmarks(options.repetitions, options.minSeconds);
+        enginebench::registerBenchmarks(options.repetitions, options.minSeconds);
+        // Repetitions of the program and of its baseline take turns, so load
+        // from other work on the machine falls on both alike.
+        static char interleave[] = "--benchmark_enable_random_interleaving=true";
+        std::vector<char*> arguments{options.benchmarkArguments.front(), interleave};
+        arguments.insert(arguments.end(), options.benchmarkArguments.begin() + 1,
+                         options.benchmarkArguments.end());
+        int benchmarkArgc = int(arguments.size());
+        arguments.push_back(nullptr);
+        benchmark::Initialize(&benchmarkArgc, arguments.data());
+        if (benchmark::ReportUnrecognizedArguments(benchmarkArgc, arguments.data())) {
+            return 2;
+        }
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        Tallyglass::releaseWindows();
+    }
+    const double loadAfter = loadAverage();
+
+    ResultTable table({"Measure", "Tallyglass", "Baseline", "Ratio", "Goal", "Verdict",
+                       "QMainWindow + menus + QTextEdit", "Ratio"});
+    if (options.runs > 0) {
+        for (const QString& platform : options.platforms) {
+            addStartupRows(table, startup, platform, options.handOverReferenceMs.value(platform));
+        }
+    }
+    addCalculateRows(table, reporter);
+    addEngineRows(table, reporter);
+    std::printf("%s\n", table.markdown().c_str());
+    std::printf("Medians: start-up, hand-over and memory of %d runs per window, each in a "
+                "process of its own on a session bus of its own; Calculate and the engine of %d "
+                "repetitions. %u CPUs, load average %.2f before and %.2f after, Qt %s.\n",
+                options.runs, options.repetitions, std::thread::hardware_concurrency(), loadBefore,
+                loadAfter, qVersion());
+    std::printf(
+        "Start-up runs from the exec of the process to the end of the event delivery in which "
+        "the window was first painted; the bare baseline is a QWidget of the calculator's size. "
+        "The about box is dismissed by a key press as soon as it is drawn; the hand-over runs "
+        "from that press to the calculator drawn, and its baseline from hiding the QMainWindow "
+        "to a second one drawn. Calculate calls calcBtn_MouseDown() "
+        "with %s and %s and a prevalence for each n (cases with the condition).\n",
+        benchcases::sensitivity, benchcases::specificity);
+    return 0;
+}
