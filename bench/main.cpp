@@ -29,19 +29,19 @@ constexpr double aboutBoxGoal = 1.3;
 constexpr double usableGoal = 1.5;
 constexpr double memoryGoal = 1.25;
 constexpr double calculateGoal = 1.5;
-// The hand-over is set against the one figure not measured in the run: the
-// median hand-over, per platform, that this benchmark measured on the program
-// as it was before fonts were fitted once per font and warmed behind the
-// about box, and before the menu bar's extension icon stopped loading the
-// image plugins (2 CPUs; see the README for the run).
-constexpr const char* handOverReference = "xcb=0,offscreen=0";
+// The hand-over is measured against a menu window replacing another in the
+// same run; its goal is 0.6 times the ratio this benchmark measured, per
+// platform, on the program as it was before fonts were fitted once per font
+// and warmed behind the about box, and before the menu bar's extension icon
+// stopped loading the image plugins (see the README for that run).
+constexpr const char* handOverReference = "xcb=1.50,offscreen=2.62";
 constexpr double handOverGoal = 0.6;
 
 struct Options {
     int runs = 21;
     int repetitions = 15;
     double minSeconds = 0.1;
-    QHash<QString, double> handOverReferenceMs; // by platform
+    QHash<QString, double> handOverReference; // ratio by platform
     QStringList platforms;
     std::vector<char*> benchmarkArguments;
 };
@@ -79,9 +79,9 @@ bool parse(int argc, char** argv, Options& options) {
         QStringLiteral("list"));
     const QCommandLineOption reference(
         QStringLiteral("hand-over-reference"),
-        QStringLiteral("Hand-over before the speed-ups that the hand-over is judged by, in ms "
-                       "per platform."),
-        QStringLiteral("platform=ms,..."), QString::fromLatin1(handOverReference));
+        QStringLiteral("Hand-over ratio before the speed-ups, per platform, that the hand-over "
+                       "is judged by."),
+        QStringLiteral("platform=ratio,..."), QString::fromLatin1(handOverReference));
     parser.addOptions({runs, repetitions, minTime, platforms, reference});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()),
@@ -106,11 +106,11 @@ bool parse(int argc, char** argv, Options& options) {
         const QStringList pair = entry.split(QLatin1Char('='));
         ok = ok && pair.size() == 2;
         if (pair.size() == 2) {
-            options.handOverReferenceMs.insert(pair[0].trimmed(), number(pair[1]));
+            options.handOverReference.insert(pair[0].trimmed(), number(pair[1]));
         }
     }
     if (!ok) {
-        std::fprintf(stderr, "numbers must be 0 or more, references platform=ms\n");
+        std::fprintf(stderr, "numbers must be 0 or more, references platform=ratio\n");
         return false;
     }
     options.platforms = parser.value(platforms).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -170,7 +170,7 @@ std::string verdict(double value, double base, double target) {
 }
 
 void addStartupRows(ResultTable& table, const StartupRunner& runner, const QString& platform,
-                    double handOverReferenceMs) {
+                    double handOverReference) {
     const auto program = runner.figures(platform, startupchild::program);
     const auto bare = runner.figures(platform, startupchild::bare);
     const auto menus = runner.figures(platform, startupchild::mainWindow);
@@ -193,13 +193,16 @@ void addStartupRows(ResultTable& table, const StartupRunner& runner, const QStri
                   mebibytes(bare[peak]), ratio(program[peak], bare[peak]), goal(memoryGoal),
                   verdict(program[peak], bare[peak], memoryGoal), mebibytes(menus[peak]),
                   ratio(program[peak], menus[peak])});
-    table.addRow({"Hand-over: key on about box to calculator drawn" + where,
-                  milliseconds(program[handOver]),
-                  milliseconds(handOverReferenceMs) + " before the speed-ups",
-                  ratio(program[handOver], handOverReferenceMs), goal(handOverGoal),
-                  verdict(program[handOver], handOverReferenceMs, handOverGoal),
-                  milliseconds(menus[handOver]) + " replaced by another",
-                  ratio(program[handOver], menus[handOver])});
+    const double handOverTarget = std::round(handOverGoal * handOverReference * 100) / 100;
+    table.addRow(
+        {"Hand-over: key on about box to calculator drawn" + where, milliseconds(program[handOver]),
+         milliseconds(menus[handOver]) + " menu window replaced",
+         ratio(program[handOver], menus[handOver]),
+         format("≤ %.2f×", handOverTarget) + format(" (%g", handOverGoal) +
+             format(" × %.2f× before)", handOverReference),
+         handOverReference > 0 ? verdict(program[handOver], menus[handOver], handOverTarget)
+                               : "n/a",
+         "", ""});
     const QString plugins =
         program.runs > 0 ? program.imagePlugins.join(QStringLiteral("; ")) : QStringLiteral("n/a");
     table.addRow({"Image plugins loaded, calculator drawn" + where, plugins.toStdString(), "", "",
@@ -306,11 +309,11 @@ int main(int argc, char** argv) {
     }
     const double loadAfter = loadAverage();
 
-    ResultTable table({"Measure", "Tallyglass", "Baseline", "Ratio", "Goal", "Verdict",
-                       "QMainWindow + menus + QTextEdit", "Ratio"});
+    ResultTable table(
+        {"Measure", "Tallyglass", "Baseline", "Ratio", "Goal", "Verdict", "Menu window", "Ratio"});
     if (options.runs > 0) {
         for (const QString& platform : options.platforms) {
-            addStartupRows(table, startup, platform, options.handOverReferenceMs.value(platform));
+            addStartupRows(table, startup, platform, options.handOverReference.value(platform));
         }
     }
     addCalculateRows(table, reporter);
@@ -323,11 +326,12 @@ int main(int argc, char** argv) {
                 loadAfter, qVersion());
     std::printf(
         "Start-up runs from the exec of the process to the end of the event delivery in which "
-        "the window was first painted; the bare baseline is a QWidget of the calculator's size. "
-        "The about box is dismissed by a key press as soon as it is drawn; the hand-over runs "
-        "from that press to the calculator drawn, and its baseline from hiding the QMainWindow "
-        "to a second one drawn. Calculate calls calcBtn_MouseDown() "
-        "with %s and %s and a prevalence for each n (cases with the condition).\n",
+        "the window was first painted. Baselines: a bare QWidget of the calculator's size, and "
+        "a menu window (QMainWindow with the calculator's menus and a QTextEdit). The about box "
+        "is dismissed by a key press as soon as it is drawn; the hand-over runs from that press "
+        "to the calculator drawn, its baseline from hiding a drawn menu window to a second one "
+        "drawn. Calculate calls calcBtn_MouseDown() with %s and %s and a prevalence for each n "
+        "(cases with the condition).\n",
         benchcases::sensitivity, benchcases::specificity);
     return 0;
 }
