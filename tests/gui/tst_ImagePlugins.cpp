@@ -6,6 +6,8 @@
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
 
+#include "WindowTestSupport.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -62,10 +64,6 @@ void tst_ImagePlugins::noImagePluginIsLoaded() {
     Tallyglass::releaseWindows();
 }
 
-int main(int argc, char** argv) {
-    Tallyglass app(argc, argv);
-    tst_ImagePlugins test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYGLASS_WINDOW_TEST_MAIN(tst_ImagePlugins)
 
 #include "tst_ImagePlugins.moc"

@@ -1,5 +1,7 @@
 #include "support/TextFit.h"
 
+#include "WindowTestSupport.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -153,5 +155,5 @@ void tst_TextFit::tighteningMakesALineFit() {
     QVERIFY(QFontMetricsF(font).horizontalAdvance(line.trimmed()) <= available);
 }
 
-QTEST_MAIN(tst_TextFit)
+TALLYGLASS_WINDOW_TEST_MAIN(tst_TextFit)
 #include "tst_TextFit.moc"
