@@ -18,7 +18,12 @@ public:
     // The window is looked up on every paint, as it may not exist yet; drawn runs once.
     void add(WindowLookup window, Handler drawn);
 
+    // shown runs once, at the first show event of a widget for which isWindow
+    // holds (a window may show itself before its constructor has returned).
+    void addShow(std::function<bool(const QObject*)> isWindow, Handler shown);
+
     void notePaint(QObject* receiver);
+    void noteShow(QObject* receiver);
     void outermostEventDone();
 
 private:
@@ -30,4 +35,5 @@ private:
     };
 
     std::vector<Entry> m_entries;
+    std::vector<std::pair<std::function<bool(const QObject*)>, Handler>> m_shows;
 };

@@ -5,8 +5,8 @@
 #include <QEvent>
 
 // The application class App, unchanged but for notify(): every event still
-// goes to App::notify, and a FirstPaintWatch hears of each paint event and of
-// the end of each outermost delivery. The cost is one call and a counter per event.
+// goes to App::notify, and a FirstPaintWatch hears of each paint and show
+// event and of the end of each outermost delivery. The cost is one call and a counter per event.
 template <class App> class ProbedApplication : public App {
 public:
     ProbedApplication(int& argc, char** argv)
@@ -17,6 +17,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             m_firstPaints.notePaint(receiver);
+        } else if (event->type() == QEvent::Show) {
+            m_firstPaints.noteShow(receiver);
         }
         ++m_depth;
         const bool result = App::notify(receiver, event);

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -104,17 +105,28 @@ QString imagePlugins() {
     return names.isEmpty() ? QStringLiteral("none") : names.join(QLatin1Char(','));
 }
 
+// CPU time of the whole process, all threads: under load it is steadier than
+// the time on the clock, which also counts waiting for a CPU.
+std::int64_t cpuNs() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return std::int64_t{cpu.tv_sec} * 1'000'000'000 + cpu.tv_nsec;
+}
+
+QString milliseconds(std::int64_t ns) {
+    return QString::number(double(ns) / 1e6, 'f', 3);
+}
+
 class Report {
 public:
     explicit Report(std::int64_t startedNs)
         : m_startedNs(startedNs) {}
 
-    void time(const char* key) { time(key, nowNs()); }
-    void time(const char* key, std::int64_t atNs) {
-        line(key, QString::number(double(atNs - m_startedNs) / 1e6, 'f', 3));
-    }
     void line(const char* key, const QString& value) {
         std::printf("bench %s %s\n", key, qPrintable(value));
+    }
+    void time(const char* key, std::int64_t atNs = nowNs()) {
+        line(key, milliseconds(atNs - m_startedNs));
     }
 
     // The window that counts as usable is drawn: memory, size and plugins now.
@@ -124,12 +136,25 @@ public:
         line("image-plugins", imagePlugins());
     }
 
-    // The last window was drawn at lastNs; handOverFromNs (0: none) is when
-    // the hand-over to it began. Ends the child.
-    void finish(std::int64_t lastNs, std::int64_t handOverFromNs) {
-        time("last", lastNs);
-        if (handOverFromNs > 0) {
-            line("hand-over", QString::number(double(lastNs - handOverFromNs) / 1e6, 'f', 3));
+    // The hand-over to the last window begins; that window gets its show event.
+    void handOverBegins() {
+        m_handOverNs = nowNs();
+        m_handOverCpuNs = cpuNs();
+    }
+    void lastWindowShown() { m_shownNs = nowNs(); }
+
+    void lastWindowDrawn() {
+        m_lastNs = nowNs();
+        m_lastCpuNs = cpuNs();
+    }
+
+    // Reports the last window and the hand-over to it, and ends the child.
+    void finish() {
+        time("last", m_lastNs);
+        if (m_handOverNs > 0) {
+            line("hand-over", milliseconds(m_lastNs - m_handOverNs));
+            line("hand-over-shown", milliseconds(m_shownNs - m_handOverNs));
+            line("hand-over-cpu", milliseconds(m_lastCpuNs - m_handOverCpuNs));
         }
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -137,6 +162,11 @@ public:
 
 private:
     std::int64_t m_startedNs;
+    std::int64_t m_handOverNs = 0;
+    std::int64_t m_handOverCpuNs = 0;
+    std::int64_t m_shownNs = 0;
+    std::int64_t m_lastNs = 0;
+    std::int64_t m_lastCpuNs = 0;
 };
 
 void armWatchdog(QCoreApplication& app) {
@@ -149,26 +179,28 @@ void armWatchdog(QCoreApplication& app) {
 // The program as it starts itself; only notify() is watched.
 int runProgram(int& argc, char** argv, Report& report) {
     ProbedApplication<Tallyglass> app(argc, argv);
-    std::int64_t keyPressed = 0;
-
     app.firstPaints().add([] { return SingleInstance<AboutWnd>::existing(); },
-                          [&report, &keyPressed] {
+                          [&report] {
                               report.time("first");
                               // Dismissed by a key press as soon as it is drawn, so its 4-second
                               // timer plays no part; the hand-over starts with the press.
-                              QTimer::singleShot(0, [&keyPressed] {
-                                  keyPressed = nowNs();
+                              QTimer::singleShot(0, [&report] {
+                                  report.handOverBegins();
                                   QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
                                                   QStringLiteral(" "));
                                   QCoreApplication::sendEvent(SingleInstance<AboutWnd>::existing(),
                                                               &press);
                               });
                           });
+    // The calculator shows itself from its constructor, before SingleInstance knows it.
+    app.firstPaints().addShow(
+        [](const QObject* object) { return qobject_cast<const ControlWnd*>(object) != nullptr; },
+        [&report] { report.lastWindowShown(); });
     app.firstPaints().add([] { return SingleInstance<ControlWnd>::existing(); },
-                          [&report, &keyPressed] {
-                              const std::int64_t drawn = nowNs();
+                          [&report] {
+                              report.lastWindowDrawn();
                               report.usable(SingleInstance<ControlWnd>::existing());
-                              report.finish(drawn, keyPressed);
+                              report.finish();
                           });
     armWatchdog(app);
     return app.run();
@@ -209,10 +241,10 @@ int runBare(int& argc, char** argv, const Options& options, Report& report) {
     window.resize(options.size);
     app.firstPaints().add([&window] { return &window; },
                           [&] {
-                              const std::int64_t drawn = nowNs();
-                              report.time("first", drawn);
+                              report.time("first");
+                              report.lastWindowDrawn();
                               report.usable(&window);
-                              report.finish(drawn, 0);
+                              report.finish();
                           });
     armWatchdog(app);
     window.show();
@@ -226,20 +258,25 @@ int runMainWindow(int& argc, char** argv, const Options& options, Report& report
     ProbedApplication<QApplication> app(argc, argv);
     const std::unique_ptr<QMainWindow> first = menuWindow(options.size);
     std::unique_ptr<QMainWindow> second;
-    std::int64_t replaced = 0;
     app.firstPaints().add([&first] { return first.get(); },
                           [&] {
                               report.time("first");
                               report.usable(first.get());
                               QTimer::singleShot(0, [&] {
-                                  replaced = nowNs();
+                                  report.handOverBegins();
                                   first->hide();
                                   second = menuWindow(options.size);
                                   second->show();
                               });
                           });
+    app.firstPaints().addShow(
+        [&second](const QObject* object) { return second && object == second.get(); },
+        [&report] { report.lastWindowShown(); });
     app.firstPaints().add([&second] { return second.get(); },
-                          [&] { report.finish(nowNs(), replaced); });
+                          [&report] {
+                              report.lastWindowDrawn();
+                              report.finish();
+                          });
     armWatchdog(app);
     first->show();
     return app.exec();

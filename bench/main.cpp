@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
@@ -139,18 +140,10 @@ std::string mebibytes(double value) {
 }
 
 std::string nanoseconds(double value) {
-    if (value <= 0) {
-        return "failed";
-    }
-    const std::string digits = format("%.0f", value);
-    std::string grouped;
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        if (at > 0 && (digits.size() - at) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[at];
-    }
-    return grouped + " ns";
+    // Digits grouped by thousands with commas, whatever the machine's locale.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return value > 0 ? english.toString(qlonglong(std::llround(value))).toStdString() + " ns"
+                     : "failed";
 }
 
 std::string ratio(double value, double base) {
@@ -203,6 +196,17 @@ void addStartupRows(ResultTable& table, const StartupRunner& runner, const QStri
          handOverReference > 0 ? verdict(program[handOver], menus[handOver], handOverTarget)
                                : "n/a",
          "", ""});
+    // Where the hand-over's time goes: building the window (up to its show
+    // event), and the CPU the process spent, which waiting for a busy CPU
+    // does not inflate.
+    const QString shown = QStringLiteral("hand-over-shown");
+    const QString cpu = QStringLiteral("hand-over-cpu");
+    table.addRow({"Hand-over, key to calculator built and shown" + where,
+                  milliseconds(program[shown]), milliseconds(menus[shown]) + " menu window",
+                  ratio(program[shown], menus[shown]), "", "", "", ""});
+    table.addRow({"Hand-over, CPU time of the process" + where, milliseconds(program[cpu]),
+                  milliseconds(menus[cpu]) + " menu window", ratio(program[cpu], menus[cpu]), "",
+                  "", "", ""});
     const QString plugins =
         program.runs > 0 ? program.imagePlugins.join(QStringLiteral("; ")) : QStringLiteral("n/a");
     table.addRow({"Image plugins loaded, calculator drawn" + where, plugins.toStdString(), "", "",
