@@ -91,42 +91,32 @@ bool CalculateBench::showOnly(QWidget* window, QWidget* other, const PaintCounte
 }
 
 void CalculateBench::press(benchmark::State& state, const benchcases::Case& c, bool withRepaint) {
-    if (!showOnly(m_calculator, m_plain.get(), *m_calculatorPaints)) {
-        state.SkipWithError("the calculator was never drawn");
-        return;
-    }
     m_calculator->prevFld()->setText(QString::fromLatin1(c.prevalence));
     m_calculator->senFld()->setText(QString::fromLatin1(benchcases::sensitivity));
     m_calculator->specFld()->setText(QString::fromLatin1(benchcases::specificity));
-    for (auto _ : state) {
-        const int before = m_calculatorPaints->count();
-        m_calculator->calcBtn_MouseDown();
-        if (!withRepaint) {
-            state.PauseTiming();
-        }
-        const bool repainted = waitForRepaint(*m_calculatorPaints, before, repaintTimeoutMs);
-        if (!withRepaint) {
-            state.ResumeTiming();
-        }
-        if (!repainted) {
-            state.SkipWithError("the symbol display was not repainted");
-            break;
-        }
-    }
+    measure(state, m_calculator, m_plain.get(), *m_calculatorPaints, withRepaint,
+            [this] { m_calculator->calcBtn_MouseDown(); });
 }
 
 void CalculateBench::setText(benchmark::State& state, const QString& symbols, bool withRepaint) {
-    if (!showOnly(m_plain.get(), m_calculator, *m_plainPaints)) {
-        state.SkipWithError("the text area was never drawn");
+    measure(state, m_plain.get(), m_calculator, *m_plainPaints, withRepaint,
+            [this, &symbols] { m_plain->setPlainText(symbols); });
+}
+
+void CalculateBench::measure(benchmark::State& state, QWidget* window, QWidget* other,
+                             const PaintCounter& paints, bool withRepaint,
+                             const std::function<void()>& action) {
+    if (!showOnly(window, other, paints)) {
+        state.SkipWithError("the window was never drawn");
         return;
     }
     for (auto _ : state) {
-        const int before = m_plainPaints->count();
-        m_plain->setPlainText(symbols);
+        const int before = paints.count();
+        action();
         if (!withRepaint) {
             state.PauseTiming();
         }
-        const bool repainted = waitForRepaint(*m_plainPaints, before, repaintTimeoutMs);
+        const bool repainted = waitForRepaint(paints, before, repaintTimeoutMs);
         if (!withRepaint) {
             state.ResumeTiming();
         }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace benchmark {
@@ -37,6 +38,10 @@ public:
 private:
     void press(benchmark::State& state, const benchcases::Case& c, bool withRepaint);
     void setText(benchmark::State& state, const QString& symbols, bool withRepaint);
+    // Shows window alone, then times action, up to the end of the text area's
+    // repaint or, without withRepaint, on its own.
+    void measure(benchmark::State& state, QWidget* window, QWidget* other,
+                 const PaintCounter& paints, bool withRepaint, const std::function<void()>& action);
     bool showOnly(QWidget* window, QWidget* other, const PaintCounter& paints);
     static bool waitForRepaint(const PaintCounter& paints, int before, int timeoutMs);
 
