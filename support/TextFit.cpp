@@ -1,7 +1,6 @@
 #include "support/TextFit.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRawFont>
