@@ -29,13 +29,27 @@ QStringList PictureStore::searchFolders() {
     if (!store().m_folderOverride.isEmpty()) {
         return store().m_folderOverride;
     }
-    const QString appDir = QCoreApplication::applicationDirPath();
-    QStringList folders{appDir, QDir::cleanPath(appDir + QStringLiteral("/../share/tallyglass"))};
-    const QString installed = QStringLiteral(TALLYGLASS_DATA_DIR);
-    if (!folders.contains(installed)) {
-        folders.append(installed);
+    return searchFoldersFor(QCoreApplication::applicationDirPath());
+}
+
+QStringList PictureStore::searchFoldersFor(const QString& programFolder) {
+    const QString folder = QDir::cleanPath(programFolder);
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
+#endif
+    // Installed, the program sits in an installation's bin folder and its
+    // pictures in that installation's data folder, wherever the installation
+    // is (/usr, /usr/local, an unpacked package, C:\Tallyglass). Not installed
+    // (a build folder), they lie beside it. Only one folder ever belongs to a
+    // program, so pictures from another installation are never picked up.
+    if (QFileInfo(folder).fileName().compare(QStringLiteral(TALLYGLASS_INSTALL_BINDIR_NAME),
+                                             fileNameCase) == 0) {
+        return {QDir::cleanPath(folder + QLatin1Char('/') +
+                                QStringLiteral(TALLYGLASS_DATA_FROM_BINDIR))};
     }
-    return folders;
+    return {folder};
 }
 
 QPixmap PictureStore::picture(const QString& fileName) {

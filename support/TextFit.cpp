@@ -1,9 +1,9 @@
 #include "support/TextFit.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -68,20 +68,55 @@ void TextFit::fitCaption(QLabel* label, qreal room) {
     label->setFont(font);
 }
 
-QFont TextFit::fixedPitchFont() {
+QFont TextFit::fixedPitchFont(const QString& characters) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
     font.setFixedPitch(true);
-    if (QFontInfo(font).fixedPitch()) {
+    // Measured rather than taken at its word: a system's monospace alias may
+    // name a proportional face, a fixed-pitch face may not declare it, and a
+    // face may declare it and still lack a character.
+    if (keepsColumns(font, characters)) {
         return font;
     }
     for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isFixedPitch(family)) {
-            font.setFamilies({family});
-            break;
+        if (!QFontDatabase::isFixedPitch(family)) {
+            continue;
+        }
+        QFont candidate = font;
+        candidate.setFamilies({family});
+        if (keepsColumns(candidate, characters)) {
+            return candidate;
         }
     }
     return font;
+}
+
+bool TextFit::keepsColumns(QFont font, const QString& characters) {
+    QString distinct = characters;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    // Large, so that no rounding of advances to whole pixels hides a difference.
+    font.setPixelSize(64);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    qreal column = -1;
+    for (const bool bold : {false, true}) {
+        font.setBold(bold);
+        const QFontMetricsF metrics(font);
+        // The face itself: the metrics answer for fallback faces too.
+        const QRawFont face = QRawFont::fromFont(font);
+        for (const QChar character : distinct) {
+            if (!face.supportsCharacter(character)) {
+                return false;
+            }
+            const qreal advance = metrics.horizontalAdvance(character);
+            if (column < 0) {
+                column = advance;
+            } else if (std::abs(advance - column) > 0.01) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 QFont TextFit::fitLines(QFont font, int pixelSize, const QStringList& lines, qreal available,

@@ -28,9 +28,15 @@ public:
     // then made smaller only if that is not enough.
     static void fitCaption(QLabel* label, qreal room);
 
-    // The system's fixed-pitch font, or an installed fixed-pitch family when
-    // the system's choice is proportional: the symbol rows need their columns.
-    static QFont fixedPitchFont();
+    // A font in which every one of characters takes one column: the system's
+    // fixed-pitch font if it does, else the first installed fixed-pitch family
+    // that does, else (there is none) the system's font all the same.
+    static QFont fixedPitchFont(const QString& characters);
+
+    // Whether every one of characters has the same advance in font, regular
+    // and bold, and is drawn from font itself (a character it lacks is drawn
+    // from another font, at that font's width).
+    static bool keepsColumns(QFont font, const QString& characters);
 
     // font at pixelSize, or smaller, with the letter spacing that makes the
     // widest of lines (bold or not) fit available on device; the spacing is

@@ -122,6 +122,11 @@ QStringList widestRows() {
     return rows;
 }
 
+// Every character of the symbol rows: each must take one column.
+QString symbolCharacters() {
+    return widestRows().join(QString());
+}
+
 } // namespace
 
 ControlWnd::ControlWnd(QWidget* parent)
@@ -149,7 +154,7 @@ void ControlWnd::preload() {
                               systemFont(ratioSize, false), systemFont(0, false)}) {
         QFontMetricsF(font).horizontalAdvance(sample);
     }
-    QFont symbols = TextFit::fixedPitchFont();
+    QFont symbols = TextFit::fixedPitchFont(symbolCharacters());
     symbols.setPixelSize(symbolPixelSize);
     for (const bool bold : {false, true}) {
         symbols.setBold(bold);
@@ -325,8 +330,8 @@ void ControlWnd::fitSymbolFont() {
     // Courier 13 where it fits. Glyph advances are often rounded to whole
     // pixels, which can push 101 characters past the width; a slightly tighter
     // letter spacing absorbs that, and a smaller size is the last resort.
-    m_ddFld->setFont(TextFit::fitLines(TextFit::fixedPitchFont(), symbolPixelSize, widestRows(),
-                                       TextFit::usableWidth(m_ddFld), m_ddFld));
+    m_ddFld->setFont(TextFit::fitLines(TextFit::fixedPitchFont(symbolCharacters()), symbolPixelSize,
+                                       widestRows(), TextFit::usableWidth(m_ddFld), m_ddFld));
 }
 
 bool ControlWnd::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,9 @@
+#include "support/TextFit.h"
 #include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -85,7 +85,7 @@ void tst_ControlWndFontFit::rowsStayOneLine() {
     ControlWnd wnd;
     QVERIFY(QTest::qWaitForWindowExposed(&wnd));
     QTextEdit* area = wnd.ddFld();
-    QVERIFY(QFontInfo(area->font()).fixedPitch());
+    QVERIFY(TextFit::keepsColumns(area->font(), QStringLiteral("( + - \u00f8 o )")));
 
     wnd.prevFld()->setText(prevalence);
     wnd.senFld()->setText(sensitivity);

@@ -3,7 +3,6 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollBar>
@@ -24,7 +23,9 @@ private Q_SLOTS:
     void captionFitsItsRoom();
     void linesFitAtTheLargestSize_data();
     void linesFitAtTheLargestSize();
-    void fixedPitchFontIsFixedPitch();
+    void fixedPitchFontKeepsColumns();
+    void keepsColumnsMeasuresEveryCharacter_data();
+    void keepsColumnsMeasuresEveryCharacter();
     void tighteningMakesALineFit();
 };
 
@@ -106,7 +107,7 @@ void tst_TextFit::linesFitAtTheLargestSize() {
     QWidget device;
     const QStringList lines{QStringLiteral("( + + + + + + + + + + )"),
                             QStringLiteral("( \u00f8 \u00f8 \u00f8 \u00f8 \u00f8 \u00f8 )")};
-    QFont font = TextFit::fixedPitchFont();
+    QFont font = TextFit::fixedPitchFont(lines.join(QString()));
     font.setPixelSize(13);
     qreal natural = 0;
     for (const bool bold : {false, true}) {
@@ -136,8 +137,30 @@ void tst_TextFit::linesFitAtTheLargestSize() {
     }
 }
 
-void tst_TextFit::fixedPitchFontIsFixedPitch() {
-    QVERIFY(QFontInfo(TextFit::fixedPitchFont()).fixedPitch());
+void tst_TextFit::fixedPitchFontKeepsColumns() {
+    const QString symbols = QStringLiteral("( + - \u00f8 o )");
+    QVERIFY(TextFit::keepsColumns(TextFit::fixedPitchFont(symbols), symbols));
+}
+
+void tst_TextFit::keepsColumnsMeasuresEveryCharacter_data() {
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<bool>("inFixedPitch");
+    QTest::addColumn<bool>("inProportional");
+    QTest::newRow("symbols") << QStringLiteral("( + - \u00f8 o )") << true << false;
+    // Bold is wider than regular in a proportional font.
+    QTest::newRow("one character") << QStringLiteral("o") << true << false;
+    // Drawn from a fallback font where one is installed, at its own width.
+    QTest::newRow("a character the font lacks") << QStringLiteral("o \u4e00") << false << false;
+}
+
+void tst_TextFit::keepsColumnsMeasuresEveryCharacter() {
+    QFETCH(QString, characters);
+    QFETCH(bool, inFixedPitch);
+    QFETCH(bool, inProportional);
+    QCOMPARE(TextFit::keepsColumns(QFont(QStringLiteral("DejaVu Sans Mono")), characters),
+             inFixedPitch);
+    QCOMPARE(TextFit::keepsColumns(QFont(QStringLiteral("DejaVu Sans")), characters),
+             inProportional);
 }
 
 void tst_TextFit::tighteningMakesALineFit() {

@@ -5,7 +5,13 @@
 # XDG folders, a temporary folder and a working directory inside one empty
 # folder; afterwards that folder must hold nothing new, and the program must
 # have ended by itself with status 0.
-# Usage: writes-nothing.sh PROGRAM
+#
+# The session has a session bus of its own, as every desktop session has one,
+# and the program must be connected to it: what is proven is that the program
+# writes nothing while it uses the bus. With "accessibility", Qt's
+# accessibility bridge is switched on as for a screen reader, and the program
+# must be on the accessibility bus too.
+# Usage: writes-nothing.sh PROGRAM [accessibility]
 set -euo pipefail
 
 fail() {
@@ -25,7 +31,9 @@ poll() {
 
 # Runs on the virtual screen: start the program and drive it.
 on_screen() {
-    local program=$1 root=$2
+    local program=$1 root=$2 accessibility=$3
+    local bridge=()
+    [ "$accessibility" != accessibility ] || bridge=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 
     # In a sanitizer build: libxkbcommon-x11 gives strndup a buffer without a
     # terminator, which strict string checks would stop at start-up.
@@ -35,7 +43,7 @@ on_screen() {
         exec env HOME="$root/home" ASAN_OPTIONS="$asan_options" \
             XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \
             XDG_DATA_HOME="$root/data" XDG_STATE_HOME="$root/state" \
-            XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" \
+            XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp" "${bridge[@]}" \
             "$program"
     ) &
     pid=$!
@@ -61,6 +69,20 @@ on_screen() {
     # shellcheck disable=SC2317 # called through poll
     program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
+    # Whether the program holds a connection to the bus at $1 (session, or an address).
+    # shellcheck disable=SC2317 # called through poll
+    on_bus() {
+        local bus=(--session) name
+        [ "$1" = session ] || bus=(--bus="$1")
+        for name in $(dbus-send "${bus[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.ListNames | sed -n 's/.*string "\(:[^"]*\)".*/\1/p'); do
+            [ "$(dbus-send "${bus[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+                awk '/uint32/ {print $2}')" = "$pid" ] && return 0
+        done
+        return 1
+    }
+
     # Client-area coordinates of the calculator, as the window lays out its controls.
     click() {
         xdotool mousemove --window "$calculator" "$1" $(($2 + menu)) click 1
@@ -77,6 +99,16 @@ on_screen() {
     menu=$((HEIGHT - 700))
     no_window about || fail "the about box is still shown next to the calculator"
     echo "calculator shown"
+    poll 10 on_bus session || fail "the program is not connected to the session bus"
+    echo "connected to the session bus"
+    if [ "$accessibility" = accessibility ]; then
+        local a11y_bus
+        a11y_bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+            sed -n 's/.*string "\(.*\)".*/\1/p')
+        [ -n "$a11y_bus" ] || fail "the session has no accessibility bus"
+        poll 10 on_bus "$a11y_bus" || fail "the program is not connected to the accessibility bus"
+        echo "connected to the accessibility bus"
+    fi
     xdotool windowfocus --sync "$calculator"
 
     # Empty fields are refused with a message box: it proves that the clicks land.
@@ -114,23 +146,34 @@ on_screen() {
 }
 
 if [ "${2:-}" = --on-screen ]; then
-    on_screen "$1" "$3"
+    on_screen "$1" "$3" "${4:-}"
     exit 0
 fi
 
 program=$(realpath "$1")
-for tool in xvfb-run xdotool; do
+accessibility=${2:-}
+for tool in xvfb-run xdotool dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
 done
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+bus=$(mktemp -d)
+trap 'rm -rf "$root" "$bus"' EXIT
 # Qt wants the runtime folder to exist with mode 0700; the XDG folders are
 # left for the program to create, which it must not do.
 mkdir -m 0700 "$root/runtime"
 mkdir "$root/home" "$root/tmp"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$(realpath "$0")" "$program" --on-screen "$root"
+# The session's own bus: never the developer's, and never one that libdbus
+# starts on demand when there is none (dbus-launch, if installed, writes
+# ~/.dbus/session-bus/). The bus daemon and the services it starts (the
+# accessibility bus) keep their files in a folder of their own, so whatever
+# appears in the watched folder is the program's doing.
+mkdir -m 0700 "$bus/runtime"
+mkdir "$bus/home"
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$bus/home" XDG_RUNTIME_DIR="$bus/runtime" \
+    dbus-run-session -- \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$(realpath "$0")" "$program" --on-screen "$root" "$accessibility"
 
 leftovers=$(cd "$root" && find . -mindepth 1 ! -path ./home ! -path ./runtime ! -path ./tmp \
     -printf '%y %6s %p\n' | sort -k3)
