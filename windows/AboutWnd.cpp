@@ -71,6 +71,8 @@ void AboutWnd::createControls() {
     // Started once here and never stopped: it also ends a box that was dismissed early.
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
+    // A coarse timer may fire up to 5 % early; the box stands for the full four seconds.
+    m_timer1->setTimerType(Qt::PreciseTimer);
     m_timer1->setInterval(dismissalMs);
     m_timer1->setSingleShot(true);
     connect(m_timer1, &QTimer::timeout, this, &AboutWnd::Timer1_Action);

@@ -9,6 +9,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void missingPictureLeavesCanvasEmptySilently();
     void dismissal_data();
     void dismissal();
+    void timerHidesTheBoxAfterFullFourSeconds();
 
 private:
     QTemporaryDir m_pictures;
@@ -200,6 +202,25 @@ void tst_AboutWnd::dismissal() {
     QVERIFY(calculator->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(calculator));
     QCOMPARE(m_messages, 0);
+}
+
+void tst_AboutWnd::timerHidesTheBoxAfterFullFourSeconds() {
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<AboutWnd> about = SingleInstance<AboutWnd>::get();
+    QTimer* timer = about->Timer1();
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    qint64 firedAt = -1;
+    // Connected after the box's own handler, so this runs once the box is hidden.
+    connect(timer, &QTimer::timeout, this, [&] {
+        firedAt = clock.elapsed();
+        QVERIFY(about->isHidden());
+    });
+
+    QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 8000);
+    // Never early; how late depends on the machine's load, so only the lower bound counts.
+    QVERIFY2(firedAt >= 4000, qPrintable(QStringLiteral("hidden after %1 ms").arg(firedAt)));
+    QVERIFY(SingleInstance<ControlWnd>::existing() != nullptr);
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_AboutWnd)
