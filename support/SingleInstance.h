@@ -14,9 +14,13 @@ public:
         return s_window.data();
     }
 
-    // The window, constructed if need be, shown and brought in front of the others.
+    // The window, constructed if need be, shown and brought in front of the
+    // others. A minimized window is restored first: show() alone leaves it iconic.
     static Window* bringForward() {
         Window* window = get();
+        if (window->isMinimized()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        }
         window->show();
         window->raise();
         window->activateWindow();

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -29,6 +30,7 @@ namespace {
 
 enum class Front { calculator, help, plain };
 enum class Effect { none, helpShown, aboutShown, calculatorActive, loopEnds };
+enum class Request { controlItem, helpButton, infoItem, aboutTimer };
 
 using windowtest::activate;
 
@@ -94,6 +96,8 @@ private Q_SLOTS:
     void windowsShowTheSameMenus();
     void dispatchByFrontWindow_data();
     void dispatchByFrontWindow();
+    void bringingForwardRestoresMinimized_data();
+    void bringingForwardRestoresMinimized();
     void editCommands_data();
     void editCommands();
     void automaticEnablingOfWindowCommands_data();
@@ -307,6 +311,56 @@ void tst_Application::dispatchByFrontWindow() {
     }
     QCOMPARE(SingleInstance<ControlWnd>::existing(), calculator);
     QCOMPARE(countTopLevel("helpWnd"), help != nullptr ? 1 : 0);
+}
+
+void tst_Application::bringingForwardRestoresMinimized_data() {
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<bool>("helpMinimized"); // else the calculator is
+
+    QTest::newRow("Window > Control") << Request::controlItem << false;
+    QTest::newRow("\"?\" button") << Request::helpButton << true;
+    QTest::newRow("Window > Info") << Request::infoItem << true;
+    QTest::newRow("about box timer") << Request::aboutTimer << false;
+}
+
+void tst_Application::bringingForwardRestoresMinimized() {
+    QFETCH(Request, request);
+    QFETCH(bool, helpMinimized);
+
+    Tallyglass::openFirstWindow();
+    AboutWnd* about = SingleInstance<AboutWnd>::existing();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTest::keyClick(about->windowHandle(), Qt::Key_Space);
+    ControlWnd* calculator = SingleInstance<ControlWnd>::existing();
+    QVERIFY(activate(calculator));
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(activate(help));
+
+    QWidget* minimized = helpMinimized ? static_cast<QWidget*>(help) : calculator;
+    minimized->showMinimized();
+    QVERIFY(minimized->isMinimized());
+    QVERIFY(activate(helpMinimized ? static_cast<QWidget*>(calculator) : help));
+
+    switch (request) {
+    case Request::controlItem:
+        MenuBar1::instance().dispatch(QStringLiteral("ControlItem"));
+        break;
+    case Request::helpButton:
+        QTest::mousePress(calculator->helpBtn(), Qt::LeftButton);
+        QTest::mouseRelease(calculator->helpBtn(), Qt::LeftButton);
+        break;
+    case Request::infoItem:
+        MenuBar1::instance().dispatch(QStringLiteral("InfoItem"));
+        break;
+    case Request::aboutTimer:
+        about->Timer1_Action();
+        break;
+    }
+
+    QVERIFY(!minimized->isMinimized());
+    QVERIFY(minimized->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(minimized));
+    QCOMPARE(SingleInstance<helpWnd>::existing(), help);
 }
 
 void tst_Application::editCommands_data() {
