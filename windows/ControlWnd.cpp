@@ -6,6 +6,7 @@
 #include "support/KeyCodes.h"
 #include "support/MenuItems.h"
 #include "support/PictureStore.h"
+#include "support/SelectionHighlight.h"
 #include "support/SingleInstance.h"
 #include "support/TextFit.h"
 #include "support/UserAlert.h"
@@ -323,6 +324,7 @@ void ControlWnd::createSymbolArea() {
     m_ddFld->document()->setDocumentMargin(symbolAreaMargin);
     setTextColour(m_ddFld, textBlack);
     setPaper(m_ddFld);
+    SelectionHighlight::hideWhenUnfocused(m_ddFld);
     fitSymbolFont();
 }
 
@@ -372,6 +374,10 @@ void ControlWnd::calcBtn_MouseDown() {
 }
 
 void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
+    // Writing the display is no edit of the user's: Undo must never take back
+    // part of it, such as the bold. Switching undo off also empties its history.
+    QTextDocument* document = m_ddFld->document();
+    document->setUndoRedoEnabled(false);
     // Qt stores each CR LF as one paragraph break, so no stray CR is left to show.
     m_ddFld->clear();
     // setPlainText gives the whole text the cursor's format, which is bold
@@ -381,8 +387,8 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
 
     // The range counts the area's own characters, a row break being one of them.
     if (display.emphasisLength >= 1) {
-        const int last = m_ddFld->document()->characterCount() - 1;
-        QTextCursor range(m_ddFld->document());
+        const int last = document->characterCount() - 1;
+        QTextCursor range(document);
         range.setPosition(std::clamp(display.emphasisStart, 0, last));
         range.setPosition(std::clamp(display.emphasisStart + display.emphasisLength, 0, last),
                           QTextCursor::KeepAnchor);
@@ -390,6 +396,7 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
         bold.setFontWeight(QFont::Bold);
         range.mergeCharFormat(bold);
     }
+    document->setUndoRedoEnabled(true);
 
     m_note->show();
     m_pppTxt->show();

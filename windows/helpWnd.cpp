@@ -2,6 +2,7 @@
 
 #include "resources/ResourcePaths.h"
 #include "support/MenuItems.h"
+#include "support/SelectionHighlight.h"
 #include "support/SingleInstance.h"
 #include "support/TextFit.h"
 #include "windows/ControlWnd.h"
@@ -124,10 +125,8 @@ void helpWnd::createControls() {
     QPalette palette = m_editField1->palette();
     palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
     palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
-    // The selection is not shown while the area lacks focus.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xFF, 0xFF, 0xFF));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x00, 0x00, 0x00));
     m_editField1->setPalette(palette);
+    SelectionHighlight::hideWhenUnfocused(m_editField1);
 
     QTextDocument* document = m_editField1->document();
     document->setDocumentMargin(documentMargin);

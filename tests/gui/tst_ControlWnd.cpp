@@ -2,6 +2,7 @@
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
 #include "support/MenuBar1.h"
+#include "support/MenuItems.h"
 #include "support/SingleInstance.h"
 #include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
@@ -83,6 +84,10 @@ private Q_SLOTS:
     void refusedInputKeepsResult();
     void clearEmptiesEverything_data();
     void clearEmptiesEverything();
+    void writingTheDisplayIsNoEdit_data();
+    void writingTheDisplayIsNoEdit();
+    void selectionHiddenWithoutFocus_data();
+    void selectionHiddenWithoutFocus();
     void helpShowsOneWindow();
 
     void buttonsActOnPress();
@@ -610,6 +615,91 @@ void tst_ControlWnd::clearEmptiesEverything() {
     QCOMPARE(m_wnd->ddFld()->toPlainText(), QStringLiteral("+ -"));
     QCOMPARE(boldCharacters(m_wnd->ddFld()->document()), QString());
     QVERIFY(m_messages.isEmpty());
+}
+
+void tst_ControlWnd::writingTheDisplayIsNoEdit_data() {
+    QTest::addColumn<QString>("typed"); // typed at the end of the display before undoing
+    QTest::addColumn<bool>("byMenu");
+
+    QTest::newRow("Ctrl+Z") << "" << false;
+    QTest::newRow("Edit > Undo") << "" << true;
+    QTest::newRow("typing, then Ctrl+Z twice") << "x" << false;
+    QTest::newRow("typing, then Edit > Undo twice") << "x" << true;
+}
+
+void tst_ControlWnd::writingTheDisplayIsNoEdit() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byMenu);
+
+    // A second display over a first: neither write may be undone.
+    calculate(QStringLiteral(".2"), QStringLiteral(".3"), QStringLiteral(".4"));
+    calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
+    QTextEdit* area = m_wnd->ddFld();
+    const QString symbols = area->toPlainText();
+    const QString bold = boldCharacters(area->document());
+    QVERIFY(!bold.isEmpty());
+
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+    QCOMPARE(QApplication::focusWidget(), area);
+    QAction* undo = MenuBar1::instance().item(MenuItems::editUndo);
+    MenuBar1::instance().updateEnabling();
+    QCOMPARE(undo->isEnabled(), false);
+    QVERIFY(!area->document()->isUndoAvailable());
+
+    if (!typed.isEmpty()) {
+        area->moveCursor(QTextCursor::End);
+        QTest::keyClicks(area, typed);
+        QCOMPARE(area->toPlainText(), symbols + typed);
+        MenuBar1::instance().updateEnabling();
+        QVERIFY(undo->isEnabled());
+    }
+    // One undo more than the user's edits.
+    for (int i = 0; i <= typed.size(); ++i) {
+        if (byMenu) {
+            MenuBar1::instance().dispatch(MenuItems::editUndo);
+        } else {
+            QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+        }
+    }
+
+    QCOMPARE(area->toPlainText(), symbols);
+    QCOMPARE(boldCharacters(area->document()), bold);
+    QVERIFY(!area->document()->isUndoAvailable());
+}
+
+void tst_ControlWnd::selectionHiddenWithoutFocus_data() {
+    QTest::addColumn<bool>("otherWindow");
+    QTest::newRow("focus on an input field") << false;
+    QTest::newRow("help window in front") << true;
+}
+
+void tst_ControlWnd::selectionHiddenWithoutFocus() {
+    QFETCH(bool, otherWindow);
+
+    calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
+    QTextEdit* area = m_wnd->ddFld();
+    area->setFocus();
+    QTextCursor cursor = area->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(250, QTextCursor::KeepAnchor);
+    area->setTextCursor(cursor);
+    const QImage shownWithFocus = area->viewport()->grab().toImage();
+
+    if (otherWindow) {
+        QTest::mousePress(m_wnd->helpBtn(), Qt::LeftButton);
+        QTest::mouseRelease(m_wnd->helpBtn(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(SingleInstance<helpWnd>::existing()));
+    } else {
+        m_wnd->prevFld()->setFocus();
+    }
+    QVERIFY(!area->hasFocus());
+    const QImage selected = area->viewport()->grab().toImage();
+    cursor.clearSelection();
+    area->setTextCursor(cursor);
+    const QImage unselected = area->viewport()->grab().toImage();
+
+    QVERIFY2(selected == unselected, "the selection shows without the focus");
+    QVERIFY2(shownWithFocus != unselected, "the selection does not show with the focus");
 }
 
 void tst_ControlWnd::helpShowsOneWindow() {
