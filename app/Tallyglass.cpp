@@ -12,12 +12,27 @@
 #include <QImageReader>
 #include <QTimer>
 
-Tallyglass::Tallyglass(int& argc, char** argv)
-    : QApplication(withHighDpiPolicy(argc), argv)
+namespace {
+
+// QApplication keeps references to its argument count and list for its whole
+// life, so both live as long as the program.
+int qtArgumentCount = 0;
+char* qtArguments[] = {nullptr, nullptr};
+
+} // namespace
+
+Tallyglass::Tallyglass(int argc, char** argv)
+    : QApplication(withHighDpiPolicy(programNameOnly(argc, argv)), qtArguments)
     , m_versionData(VersionData::tallyglass()) {
     applyIdentity();
     setStyle(new ReadyIconStyle);
     MenuBar1::instance();
+}
+
+int& Tallyglass::programNameOnly(int argc, char** argv) {
+    qtArguments[0] = argc > 0 ? argv[0] : nullptr;
+    qtArgumentCount = qtArguments[0] != nullptr ? 1 : 0;
+    return qtArgumentCount;
 }
 
 int& Tallyglass::withHighDpiPolicy(int& argc) {

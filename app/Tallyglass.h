@@ -13,7 +13,10 @@ class Tallyglass : public QApplication {
     Q_OBJECT
 
 public:
-    Tallyglass(int& argc, char** argv);
+    // The program reads no command line: of its arguments only the program
+    // name reaches Qt, so Qt's own options (-reverse, -style,
+    // -qwindowgeometry...) cannot change the program either.
+    Tallyglass(int argc, char** argv);
 
     const VersionData& versionData() const { return m_versionData; }
 
@@ -28,6 +31,9 @@ public:
     static void releaseWindows();
 
 private:
+    // Keeps the program name alone as Qt's argument list; returns its count.
+    static int& programNameOnly(int argc, char** argv);
+
     // Sets the high-DPI policy, which must be in place before QApplication is
     // constructed; returns argc so the constructor can call it first.
     static int& withHighDpiPolicy(int& argc);
