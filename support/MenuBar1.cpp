@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +28,10 @@ MenuBar1::MenuBar1() {
     createWindowMenu();
 
     // Asking the clipboard can block on X11, so focus changes leave Paste to the menu's opening.
-    connect(qApp, &QApplication::focusChanged, this, [this] { refreshEnabling(false); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        noteFocus(now);
+        refreshEnabling(false);
+    });
     refreshEnabling(false);
 }
 
@@ -152,12 +156,54 @@ template <class Editor> bool edit(Editor* editor, const QString& name) {
 
 } // namespace
 
-bool MenuBar1::runEditCommand(const QString& name) const {
+bool MenuBar1::isTextControl(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+}
+
+void MenuBar1::noteFocus(QWidget* now) {
+    // A menu bar driven by keys, and an open menu, take the focus for a while
+    // and then hand it back: the text control keeps the Edit commands meanwhile.
+    if (isTextControl(now)) {
+        m_editTarget = now;
+        if (qobject_cast<QLineEdit*>(now)) {
+            now->installEventFilter(this); // once per field: Qt never installs a filter twice
+        }
+    } else if (now != nullptr && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now)) {
+        m_editTarget = nullptr;
+    }
+}
+
+bool MenuBar1::eventFilter(QObject* watched, QEvent* event) {
+    // A text field drops its selection when it loses the focus, except to a
+    // popup menu. The menu bar driven by keys (Alt+E) takes the focus as well;
+    // handed over as to a popup, the selection stays for the Edit commands.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<const QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+        QFocusEvent asToPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &asToPopup);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* MenuBar1::editTarget() const {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    if (isTextControl(focus)) {
+        return focus;
+    }
+    QWidget* front = frontWindow();
+    if (m_editTarget && front && m_editTarget->window() == front && m_editTarget->isVisible()) {
+        return m_editTarget;
+    }
+    return nullptr;
+}
+
+bool MenuBar1::runEditCommand(const QString& name) const {
+    QWidget* target = editTarget();
+    if (auto* field = qobject_cast<QLineEdit*>(target)) {
         return edit(field, name);
     }
-    if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+    if (auto* area = qobject_cast<QTextEdit*>(target)) {
         return edit(area, name);
     }
     return false;
@@ -178,13 +224,13 @@ void MenuBar1::refreshEnabling(bool askClipboard) {
     bool hasSelection = false;
     bool editable = false;
     bool hasText = false;
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    QWidget* target = editTarget();
+    if (auto* field = qobject_cast<QLineEdit*>(target)) {
         canUndo = field->isUndoAvailable();
         hasSelection = field->hasSelectedText();
         editable = !field->isReadOnly();
         hasText = !field->text().isEmpty();
-    } else if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+    } else if (auto* area = qobject_cast<QTextEdit*>(target)) {
         editable = !area->isReadOnly();
         canUndo = editable && area->document()->isUndoAvailable();
         hasSelection = area->textCursor().hasSelection();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -35,6 +36,9 @@ public:
     // Greys what the front window cannot do; runs whenever a menu opens or focus moves.
     void updateEnabling();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     MenuBar1();
     ~MenuBar1() override;
@@ -49,8 +53,14 @@ private:
 
     void refreshEnabling(bool askClipboard);
     static QWidget* frontWindow();
+    static bool isTextControl(const QWidget* widget);
+    void noteFocus(QWidget* now);
+    // The text control the Edit commands act on: the focused one, or the one
+    // that had the focus before the menu bar or an open menu took it.
+    QWidget* editTarget() const;
     bool runEditCommand(const QString& name) const;
 
+    QPointer<QWidget> m_editTarget;
     QList<QMenu*> m_menus;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menusByName;

@@ -1,5 +1,6 @@
 #include "app/Tallyglass.h"
 #include "support/MenuBar1.h"
+#include "support/MenuItems.h"
 #include "support/MenuWindow.h"
 #include "support/PictureStore.h"
 #include "support/SingleInstance.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void automaticEnablingOfWindowCommands_data();
     void automaticEnablingOfWindowCommands();
     void automaticEnablingOfEditCommands();
+    void editMenuFromTheKeyboard_data();
+    void editMenuFromTheKeyboard();
     void exitEndsTheLoop_data();
     void exitEndsTheLoop();
     void closingTheCalculatorQuits_data();
@@ -535,6 +539,71 @@ void tst_Application::automaticEnablingOfEditCommands() {
     QVERIFY(!enabled("EditCut"));
     QVERIFY(!enabled("EditClear"));
     QVERIFY(!enabled("EditPaste"));
+}
+
+void tst_Application::editMenuFromTheKeyboard_data() {
+    QTest::addColumn<Front>("front");
+    QTest::newRow("calculator, \".015\" typed and selected") << Front::calculator;
+    QTest::newRow("help window after Ctrl+A") << Front::help;
+}
+
+void tst_Application::editMenuFromTheKeyboard() {
+    QFETCH(Front, front);
+
+    // Alt+E opens the Edit menu and puts the focus on the menu bar, then on the
+    // menu; the commands still belong to the text control that had the focus.
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(activate(calculator));
+    QMainWindow* window = calculator;
+    QWidget* target = calculator->prevFld();
+    QString selected = QStringLiteral(".015");
+    if (front == Front::help) {
+        helpWnd* help = SingleInstance<helpWnd>::get();
+        QVERIFY(activate(help));
+        window = help;
+        target = help->EditField1();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        selected = help->EditField1()->textCursor().selection().toPlainText();
+    } else {
+        target->setFocus();
+        QTest::keyClicks(target, selected);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+
+    MenuBar1& bar = MenuBar1::instance();
+    QMenu* editMenu = bar.menu(MenuItems::editMenu);
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), editMenu);
+    QVERIFY(QApplication::focusWidget() != target);
+
+    const QStringList enabledItems{MenuItems::editUndo,  MenuItems::editCut,
+                                   MenuItems::editCopy,  MenuItems::editPaste,
+                                   MenuItems::editClear, MenuItems::editSelectAll};
+    const auto disabledItems = [&] {
+        QStringList disabled;
+        for (const QString& name : enabledItems) {
+            // Undo has nothing to take back in the help window's untouched text.
+            const bool expected = front == Front::calculator || name != MenuItems::editUndo;
+            if (expected && !bar.item(name)->isEnabled()) {
+                disabled.append(name);
+            }
+        }
+        return disabled.join(QStringLiteral(", "));
+    };
+    QVERIFY2(disabledItems().isEmpty(), qPrintable(disabledItems()));
+    // Moving inside the open menu moves the focus again; the items stay as they were.
+    QTest::keyClick(editMenu, Qt::Key_Down);
+    QTest::keyClick(editMenu, Qt::Key_Down);
+    QVERIFY2(disabledItems().isEmpty(), qPrintable(disabledItems()));
+
+    // "c", the mnemonic of Copy, copies the selection of the text control.
+    QTest::keyClick(editMenu, Qt::Key_C);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
 }
 
 void tst_Application::exitEndsTheLoop_data() {
