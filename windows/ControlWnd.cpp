@@ -11,6 +11,7 @@
 #include "support/TextFit.h"
 #include "support/UserAlert.h"
 #include "windows/AboutWnd.h"
+#include "windows/SymbolArea.h"
 #include "windows/helpWnd.h"
 
 #include <QApplication>
@@ -312,7 +313,7 @@ void ControlWnd::createBanner() {
 }
 
 void ControlWnd::createSymbolArea() {
-    m_ddFld = new QTextEdit(centralWidget());
+    m_ddFld = new SymbolArea(centralWidget());
     m_ddFld->setObjectName(QStringLiteral("ddFld"));
     m_ddFld->setGeometry(30, 196, 812, 400);
     m_ddFld->setAcceptRichText(false);

@@ -6,6 +6,7 @@
 #include "support/SingleInstance.h"
 #include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
+#include "windows/SymbolArea.h"
 #include "windows/helpWnd.h"
 
 #include "WindowTestSupport.h"
@@ -13,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -88,6 +91,8 @@ private Q_SLOTS:
     void writingTheDisplayIsNoEdit();
     void selectionHiddenWithoutFocus_data();
     void selectionHiddenWithoutFocus();
+    void pasteIntoSymbolAreaIsBounded_data();
+    void pasteIntoSymbolAreaIsBounded();
     void helpShowsOneWindow();
 
     void buttonsActOnPress();
@@ -700,6 +705,86 @@ void tst_ControlWnd::selectionHiddenWithoutFocus() {
 
     QVERIFY2(selected == unselected, "the selection shows without the focus");
     QVERIFY2(shownWithFocus != unselected, "the selection does not show with the focus");
+}
+
+void tst_ControlWnd::pasteIntoSymbolAreaIsBounded_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("before");     // characters in the area, on one line
+    QTest::addColumn<bool>("selectAll"); // the paste replaces them
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("after"); // characters in the area afterwards
+    QTest::addColumn<int>("beeps");
+
+    const int capacity = SymbolArea::capacity;
+    const QString megabyte = QStringLiteral("1234567890").repeated(104858).left(1 << 20);
+    const QString row = QStringLiteral("+ ").repeated(50) + QLatin1Char('\n');
+    const QString display = row.repeated(20);
+    for (const char* route : {"Ctrl+V", "Edit > Paste", "drop"}) {
+        QTest::addRow("1 MB on one line, %s", route)
+            << route << 0 << false << megabyte << capacity << 1;
+        // A drop goes where it is dropped; it never replaces the selection.
+        if (route != QLatin1String("drop")) {
+            QTest::addRow("1 MB over a selected full area, %s", route)
+                << route << capacity << true << megabyte << capacity << 1;
+        }
+        QTest::addRow("into a full area, %s", route)
+            << route << capacity << false << QStringLiteral("+") << capacity << 1;
+        QTest::addRow("a display, %s", route)
+            << route << 0 << false << display << int(display.size()) << 0;
+        QTest::addRow("up to the last character, %s", route)
+            << route << capacity - 3 << false << QStringLiteral("abc") << capacity << 0;
+    }
+}
+
+void tst_ControlWnd::pasteIntoSymbolAreaIsBounded() {
+    QFETCH(QString, route);
+    QFETCH(int, before);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, pasted);
+    QFETCH(int, after);
+    QFETCH(int, beeps);
+
+    QTextEdit* area = m_wnd->ddFld();
+    area->setPlainText(QString(before, QLatin1Char('o')));
+    area->setFocus();
+    if (selectAll) {
+        area->selectAll();
+    } else {
+        area->moveCursor(QTextCursor::End);
+    }
+    const QString textBefore = area->toPlainText();
+    QGuiApplication::clipboard()->setText(pasted);
+    QMimeData dragged;
+    dragged.setText(pasted);
+
+    QElapsedTimer clock;
+    clock.start();
+    if (route == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    } else if (route == QLatin1String("Edit > Paste")) {
+        MenuBar1::instance().dispatch(MenuItems::editPaste);
+    } else {
+        QWidget* viewport = area->viewport();
+        const QPoint at = area->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+    }
+    QCoreApplication::processEvents();
+    area->viewport()->repaint(); // lays out and draws what was inserted
+    const qint64 elapsed = clock.elapsed();
+
+    // Without a bound, a megabyte on one line takes about a minute; the bound
+    // keeps it well under a second even on a loaded machine.
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QCOMPARE(area->document()->characterCount() - 1, after);
+    QCOMPARE(m_beeps, beeps);
+    const QString kept = selectAll ? QString() : textBefore;
+    QVERIFY(area->toPlainText().startsWith(kept));
+    QCOMPARE(area->toPlainText().mid(kept.size()), pasted.left(after - kept.size()));
 }
 
 void tst_ControlWnd::helpShowsOneWindow() {
