@@ -33,6 +33,10 @@ public:
     // Runs the command as if chosen from the menu in the current front window.
     void dispatch(const QString& name);
 
+    // The text control the Edit commands act on: the focused one, or the one
+    // that had the focus before the menu bar or an open menu took it.
+    QWidget* editTarget() const;
+
     // Greys what the front window cannot do; runs whenever a menu opens or focus moves.
     void updateEnabling();
 
@@ -55,9 +59,6 @@ private:
     static QWidget* frontWindow();
     static bool isTextControl(const QWidget* widget);
     void noteFocus(QWidget* now);
-    // The text control the Edit commands act on: the focused one, or the one
-    // that had the focus before the menu bar or an open menu took it.
-    QWidget* editTarget() const;
     bool runEditCommand(const QString& name) const;
 
     QPointer<QWidget> m_editTarget;

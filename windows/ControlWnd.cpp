@@ -11,6 +11,7 @@
 #include "support/TextFit.h"
 #include "support/UserAlert.h"
 #include "windows/AboutWnd.h"
+#include "windows/InputFieldValidator.h"
 #include "windows/SymbolArea.h"
 #include "windows/helpWnd.h"
 
@@ -267,12 +268,20 @@ QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, con
     field->setGeometry(geometry);
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
-    field->setMaxLength(fieldLength);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     setTextColour(field, textBlack);
     setPaper(field);
     if (filtering == KeyFiltering::throughKeyFilter) {
+        // A proportion the user enters is taken whole or not at all: the
+        // pattern holds the four-character limit, and Qt's own length limit
+        // stays out of the way, since it would cut a longer value silently.
+        // Whatever the field refuses (a key when it is full, a paste that
+        // does not fit) sounds the beep, like a key the filter drops.
+        field->setValidator(new InputFieldValidator(field, pattern));
+        connect(field, &QLineEdit::inputRejected, this, [] { UserAlert::beep(); });
         field->installEventFilter(this);
+    } else {
+        field->setMaxLength(fieldLength);
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     }
     return field;
 }

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void keyFilter();
     void shortcutsPassTheFilter_data();
     void shortcutsPassTheFilter();
+    void typingNeverCutsAProportion_data();
+    void typingNeverCutsAProportion();
     void pasteKeepsFieldsValid_data();
     void pasteKeepsFieldsValid();
     void resultFieldHasNoFilter();
@@ -293,7 +296,10 @@ void tst_ControlWnd::keyFilter_data() {
     QTest::newRow("delete") << int(Qt::Key_Delete) << none << ".25" << 0 << "25" << 0 << 0;
     QTest::newRow("left") << int(Qt::Key_Left) << none << ".25" << 3 << ".25" << 2 << 0;
     QTest::newRow("right") << int(Qt::Key_Right) << none << ".25" << 0 << ".25" << 1 << 0;
-    QTest::newRow("fifth character") << int(Qt::Key_1) << none << ".255" << 4 << ".255" << 4 << 0;
+    // A full field drops the key, and says so.
+    QTest::newRow("fifth character") << int(Qt::Key_1) << none << ".255" << 4 << ".255" << 4 << 1;
+    QTest::newRow("fifth character, point")
+        << int(Qt::Key_Period) << none << "0.25" << 2 << "0.25" << 2 << 1;
 
     for (const auto& [tag, key] :
          std::initializer_list<std::pair<const char*, Qt::Key>>{{"letter", Qt::Key_A},
@@ -361,32 +367,99 @@ void tst_ControlWnd::shortcutsPassTheFilter() {
     QCOMPARE(m_beeps, 0);
 }
 
+void tst_ControlWnd::typingNeverCutsAProportion_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selectAll"); // typing replaces the text before
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("proportion") << "" << false << ".015"
+                                << ".015" << 0;
+    QTest::newRow("leading zero: the fifth key is dropped with a beep") << "" << false << "0.015"
+                                                                        << "0.01" << 1;
+    QTest::newRow("two keys too many") << "" << false << "0.0155"
+                                       << "0.01" << 2;
+    QTest::newRow("onto a full field") << ".101" << false << "5"
+                                       << ".101" << 1;
+    QTest::newRow("over a selected full field") << ".101" << true << ".25"
+                                                << ".25" << 0;
+    QTest::newRow("letters among digits") << "" << false << ".2a5"
+                                          << ".25" << 1;
+}
+
+void tst_ControlWnd::typingNeverCutsAProportion() {
+    QFETCH(QString, before);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(int, beeps);
+
+    for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
+        input->setText(before);
+        input->setFocus();
+        if (selectAll) {
+            input->selectAll();
+        }
+        m_beeps = 0;
+        QTest::keyClicks(input, typed);
+        QCOMPARE(input->text(), after);
+        QCOMPARE(m_beeps, beeps);
+    }
+}
+
 void tst_ControlWnd::pasteKeepsFieldsValid_data() {
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selectAll"); // the paste replaces the text before
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("beeps");
 
+    // A paste is taken whole, after trimming, or refused with a beep: never
+    // cut into another number.
     const struct {
         const char* tag;
         const char* before;
+        bool selectAll;
         QString pasted;
         const char* after;
+        int beeps;
     } cases[] = {
-        {"minus", "", QStringLiteral("-0.5"), ""},
-        {"letters", "", QStringLiteral("abc"), ""},
-        {"five digits", "", QStringLiteral("12345"), "1234"},
-        {"o with stroke", "", QStringLiteral("\u00F8"), ""},
-        {"long number", "", QStringLiteral("0.123456789012345"), "0.12"},
-        {"leading blank", "", QStringLiteral(" .5"), ""},
-        {"proportion", "", QStringLiteral(".015"), ".015"},
-        {"onto a text", ".", QStringLiteral("25"), ".25"},
-        {"letter onto a text", ".5", QStringLiteral("e3"), ".5"},
+        {"proportion", "", false, QStringLiteral(".015"), ".015", 0},
+        {"onto a text", ".", false, QStringLiteral("25"), ".25", 0},
+        {"over a selection", ".99", true, QStringLiteral(".015"), ".015", 0},
+        {"spreadsheet cell, LF", "", false, QStringLiteral(".25\n"), ".25", 0},
+        {"spreadsheet cell, CR LF", "", false, QStringLiteral(".25\r\n"), ".25", 0},
+        {"surrounding blanks", "", false, QStringLiteral("  .25 "), ".25", 0},
+        {"leading blank", "", false, QStringLiteral(" .5"), ".5", 0},
+        {"tabs and a line break", "", false, QStringLiteral("\t.5\t\r\n"), ".5", 0},
+        {"no-break spaces", "", false, QStringLiteral("\u00A0.5\u00A0"), ".5", 0},
+        {"trimmed onto a text", ".2", false, QStringLiteral(" 5\n"), ".25", 0},
+        {"leading zero: too long", "", false, QStringLiteral("0.015"), "", 1},
+        {"five digits", "", false, QStringLiteral("12345"), "", 1},
+        {"long number", "", false, QStringLiteral("0.123456789012345"), "", 1},
+        {"too long for the text before", ".25", false, QStringLiteral("55"), ".25", 1},
+        {"too long over a selection", ".99", true, QStringLiteral("0.015"), ".99", 1},
+        {"two line breaks", "", false, QStringLiteral(".25\n\n"), "", 1},
+        {"blank inside", "", false, QStringLiteral(".2 5"), "", 1},
+        {"blanks only", ".5", false, QStringLiteral("  "), ".5", 1},
+        {"line break only", ".5", false, QStringLiteral("\n"), ".5", 1},
+        {"minus", "", false, QStringLiteral("-0.5"), "", 1},
+        {"letters", "", false, QStringLiteral("abc"), "", 1},
+        {"o with stroke", "", false, QStringLiteral("\u00F8"), "", 1},
+        {"decimal comma", "", false, QStringLiteral("0,5"), "", 1},
+        {"letter onto a text", ".5", false, QStringLiteral("e3"), ".5", 1},
     };
-    for (const char* route : {"Ctrl+V", "Edit > Paste"}) {
+    for (const char* route : {"Ctrl+V", "Edit > Paste", "drop", "input method"}) {
         for (const auto& c : cases) {
-            QTest::addRow("%s, %s", route, c.tag) << route << QString::fromLatin1(c.before)
-                                                  << c.pasted << QString::fromLatin1(c.after);
+            // A drop goes where it is dropped; it never replaces the selection.
+            if (c.selectAll && qstrcmp(route, "drop") == 0) {
+                continue;
+            }
+            QTest::addRow("%s, %s", route, c.tag)
+                << route << QString::fromLatin1(c.before) << c.selectAll << c.pasted
+                << QString::fromLatin1(c.after) << c.beeps;
         }
     }
 }
@@ -394,26 +467,45 @@ void tst_ControlWnd::pasteKeepsFieldsValid_data() {
 void tst_ControlWnd::pasteKeepsFieldsValid() {
     QFETCH(QString, route);
     QFETCH(QString, before);
+    QFETCH(bool, selectAll);
     QFETCH(QString, pasted);
     QFETCH(QString, after);
+    QFETCH(int, beeps);
 
     QGuiApplication::clipboard()->setText(pasted);
     for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
         input->setText(before);
         input->end(false);
         input->setFocus();
+        if (selectAll) {
+            input->selectAll();
+        }
+        m_beeps = 0;
         if (route == QLatin1String("Ctrl+V")) {
             QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-        } else {
+        } else if (route == QLatin1String("Edit > Paste")) {
             MenuBar1::instance().updateEnabling();
-            QAction* paste = MenuBar1::instance().item(QStringLiteral("EditPaste"));
+            QAction* paste = MenuBar1::instance().item(MenuItems::editPaste);
             QVERIFY(paste->isEnabled());
             paste->trigger();
+        } else if (route == QLatin1String("drop")) {
+            // At the right edge: after the centred text.
+            QMimeData data;
+            data.setText(pasted);
+            const QPoint at(input->width() - 3, input->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(input, &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(input, &drop);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(pasted);
+            QCoreApplication::sendEvent(input, &composed);
         }
         QCOMPARE(input->text(), after);
         QVERIFY(fieldContent.match(input->text()).hasMatch());
+        QCOMPARE(m_beeps, beeps);
     }
-    QCOMPARE(m_beeps, 0);
 }
 
 void tst_ControlWnd::resultFieldHasNoFilter() {

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,6 +160,7 @@ private:
     static void settle();
     void noteKeyTarget(QWidget* target, Qt::Key key, const QString& text,
                        Qt::KeyboardModifiers modifiers);
+    void noteTextTarget(QWidget* target);
     QString beepFailure(int beepsBefore) const;
 
     QRandomGenerator m_random;
@@ -169,7 +171,8 @@ private:
     QStringList m_messages;
     int m_beeps = 0;
     Tally m_tally;
-    // The one key press of this step, if any: only such a press may beep.
+    // Where this step's one key press, paste, drop or composed text went, if
+    // anywhere: only such an input may beep.
     QPointer<QWidget> m_keyTarget;
     QString m_keyTargetText;
     std::optional<bool> m_beepExpected;
@@ -297,20 +300,51 @@ void tst_ControlWndFuzz::settle() {
 
 void tst_ControlWndFuzz::noteKeyTarget(QWidget* target, Qt::Key key, const QString& text,
                                        Qt::KeyboardModifiers modifiers) {
+    // Ctrl+V pastes into the menu's edit target, which is the focus when that
+    // is a text control, and else the text control the menu bar took it from.
+    const bool paste = key == Qt::Key_V && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    noteTextTarget(paste ? MenuBar1::instance().editTarget() : target);
+    // What the field sees: QKeyEvent toggles the modifier of a modifier key itself.
+    modifiers = QKeyEvent(QEvent::KeyPress, key, modifiers, text).modifiers();
+    // Ctrl keys are menu commands and never beep, except Paste, whose text an
+    // input field may refuse. Other combinations with Alt or Meta pass the key
+    // filter as shortcuts, yet some type a character (Ctrl+Alt is AltGr) that
+    // the field may refuse. A key that types a printable character alone beeps
+    // when the key filter drops it (anything but a digit or the point) and
+    // when the field refuses what it would hold (more than four characters).
+    // Editing and navigation keys are left to the key filter test.
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        // As Qt has it, the keypad flag makes a Ctrl key type its text.
+        const bool ctrlOnly = modifiers == Qt::ControlModifier ||
+                              modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (ctrlOnly && key != Qt::Key_V) {
+            m_beepExpected = false;
+        }
+    } else if (key < 0x01000000 && !text.isEmpty() && text.at(0).isPrint()) {
+        const QChar first = text.at(0);
+        const bool filtered = (first >= u'0' && first <= u'9') || first == u'.';
+        // The field trims blanks around what comes in, and one line break after it.
+        static const QRegularExpression trimmed(
+            QStringLiteral("^[ \\t\u00A0]*(.*?)[ \\t\u00A0]*(?:\r\n|\n|\r)?[ \\t\u00A0]*$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QString value = trimmed.match(text).captured(1);
+        const auto* field = qobject_cast<QLineEdit*>(target);
+        QString after = m_keyTargetText;
+        if (field && field->hasSelectedText()) {
+            after.replace(field->selectionStart(), field->selectionLength(), value);
+        } else if (field) {
+            after.insert(field->cursorPosition(), value);
+        }
+        m_beepExpected = !filtered || !inputContent.match(after).hasMatch();
+    }
+}
+
+void tst_ControlWndFuzz::noteTextTarget(QWidget* target) {
     m_keyTarget = target;
     const auto* field = qobject_cast<QLineEdit*>(target);
     m_keyTargetText = field ? field->text() : QString();
-    // Shortcuts (Ctrl, Alt or Meta held) are menu commands and never beep. A
-    // key that types a printable character passes the filter when it is a
-    // digit or the point and beeps otherwise. Editing and navigation keys are
-    // left to the key filter test.
     m_beepExpected.reset();
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        m_beepExpected = false;
-    } else if (key < 0x01000000 && !text.isEmpty() && text.at(0).isPrint()) {
-        const QChar first = text.at(0);
-        m_beepExpected = !((first >= u'0' && first <= u'9') || first == u'.');
-    }
 }
 
 QString tst_ControlWndFuzz::beepFailure(int beepsBefore) const {
@@ -324,17 +358,17 @@ QString tst_ControlWndFuzz::beepFailure(int beepsBefore) const {
     if (beeps == 0) {
         return {};
     }
-    // The key filter of the three input fields is the only thing that beeps, and
-    // it beeps for a key it discards.
+    // Only the three input fields beep: for a key the filter drops and for
+    // any text they refuse, which they never take in part.
     if (!intoInputField) {
-        return QStringLiteral("a beep, but no key went into an input field");
+        return QStringLiteral("a beep, but no key or text went into an input field");
     }
     if (beeps != 1) {
-        return QStringLiteral("%1 beeps for one key").arg(beeps);
+        return QStringLiteral("%1 beeps for one key or text").arg(beeps);
     }
     const auto* field = static_cast<const QLineEdit*>(target);
     if (field->text() != m_keyTargetText) {
-        return QStringLiteral("%1 beeped and still took the key").arg(field->objectName());
+        return QStringLiteral("%1 beeped and still took the key or text").arg(field->objectName());
     }
     return {};
 }
@@ -536,9 +570,11 @@ QString tst_ControlWndFuzz::sendText() {
     const Qt::KeyboardModifiers modifiers = randomModifiers();
     noteKeyTarget(target, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
-    return QStringLiteral("key 0x%1 with text %2 to %3")
+    return QStringLiteral("key 0x%1 with text %2, modifiers 0x%3 to %4")
         .arg(int(key), 0, 16)
-        .arg(pretty(text), target->objectName());
+        .arg(pretty(text))
+        .arg(int(modifiers), 0, 16)
+        .arg(target->objectName());
 }
 
 QString tst_ControlWndFuzz::commitInputMethodText() {
@@ -550,6 +586,7 @@ QString tst_ControlWndFuzz::commitInputMethodText() {
     }
     QInputMethodEvent event;
     event.setCommitString(text);
+    noteTextTarget(target);
     QCoreApplication::sendEvent(target, &event);
     return QStringLiteral("input method commits %1 to %2").arg(pretty(text), target->objectName());
 }
@@ -569,6 +606,7 @@ QString tst_ControlWndFuzz::dropText() {
     QMimeData data;
     data.setText(text);
     const QPoint at(m_random.bounded(receiver->width()), m_random.bounded(receiver->height()));
+    noteTextTarget(target);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(receiver, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -612,20 +650,23 @@ QString tst_ControlWndFuzz::paste() {
     }
     }
     QGuiApplication::clipboard()->setText(text);
-    QWidget* target = keyTarget();
+    // Ctrl+V reaches a focused text control directly, and otherwise through
+    // the menu, like Edit > Paste: either way the menu's edit target takes it.
+    QWidget* target = MenuBar1::instance().editTarget();
     if (isDisplay(target)) {
         m_expected.displayEdited = true;
     }
     const bool byKey = m_random.bounded(2) == 0;
+    noteTextTarget(target);
     if (byKey) {
-        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(keyTarget(), Qt::Key_V, Qt::ControlModifier);
     } else {
         MenuBar1::instance().dispatch(QStringLiteral("EditPaste"));
     }
     return QStringLiteral("paste %1 by %2 into %3")
         .arg(pretty(text.left(40)),
              byKey ? QStringLiteral("Ctrl+V") : QStringLiteral("Edit > Paste"),
-             target->objectName());
+             target ? target->objectName() : QStringLiteral("nothing"));
 }
 
 QString tst_ControlWndFuzz::typeProportion() {
@@ -762,11 +803,14 @@ QString tst_ControlWndFuzz::checkCalculation(const QString& prevalence, const QS
 
 QString tst_ControlWndFuzz::dispatchMenuCommand() {
     const QString name = m_menuItems.at(m_random.bounded(int(m_menuItems.size())));
-    QWidget* focus = QApplication::focusWidget();
-    if (isDisplay(focus) && name.startsWith(QLatin1String("Edit"))) {
+    QWidget* target = MenuBar1::instance().editTarget();
+    if (isDisplay(target) && name.startsWith(QLatin1String("Edit"))) {
         m_expected.displayEdited = true;
     }
     QWidget* front = QApplication::activeWindow();
+    if (name == QLatin1String("EditPaste")) {
+        noteTextTarget(target);
+    }
     MenuBar1::instance().dispatch(name);
     return QStringLiteral("menu %1 in %2")
         .arg(name, front ? front->metaObject()->className() : QStringLiteral("no window"));
