@@ -3,6 +3,7 @@
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "support/Announcer.h"
 #include "support/KeyCodes.h"
 #include "support/MenuItems.h"
 #include "support/PictureStore.h"
@@ -235,6 +236,10 @@ void ControlWnd::createControls() {
                         systemFont(ratioSize, false), Qt::AlignRight, nullptr);
     setTextColour(m_ppTxt, ratioOrange);
     m_ppTxt->hide();
+    // Over the result it announces; it draws nothing.
+    m_resultNotice = new Announcer(centralWidget());
+    m_resultNotice->setObjectName(QStringLiteral("resultNotice"));
+    m_resultNotice->setGeometry(m_pppFld->geometry());
 
     for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_pppTxt}) {
         caption->setToolTip(QStringLiteral(">0 & <1"));
@@ -379,8 +384,14 @@ void ControlWnd::calcBtn_MouseDown() {
     }
     const tallyglass::NaturalFrequencies counts =
         tallyglass::computeFrequencies(std::get<tallyglass::ProportionInputs>(checked));
-    showDisplay(tallyglass::buildFrequencyDisplay(counts));
-    m_ddFld->setAccessibleDescription(describeFrequencies(counts));
+    const tallyglass::FrequencyDisplay display = tallyglass::buildFrequencyDisplay(counts);
+    showDisplay(display);
+    const QString summary = describeFrequencies(counts);
+    m_ddFld->setAccessibleDescription(summary);
+    // A screen reader hears the result where the focus is, typically in a field.
+    m_resultNotice->announce(QStringLiteral("Positive predictive value %1, %2. %3.")
+                                 .arg(QString::fromStdString(display.predictiveValueText),
+                                      QString::fromStdString(display.ratioCaption), summary));
 }
 
 void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
@@ -445,6 +456,7 @@ void ControlWnd::clearBtn_MouseDown() {
     m_pppTxt->hide();
     m_note->hide();
     m_ppTxt->hide();
+    m_resultNotice->withdraw();
     m_prevFld->setFocus();
 }
 

@@ -9,6 +9,7 @@ enum class ProportionField;
 struct FrequencyDisplay;
 } // namespace tallyglass
 
+class Announcer;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -39,6 +40,8 @@ public:
     QTextEdit* ddFld() const { return m_ddFld; }
     QLabel* note() const { return m_note; }
     QLabel* ppTxt() const { return m_ppTxt; }
+    // Tells a screen reader the result of each calculation.
+    Announcer* resultNotice() const { return m_resultNotice; }
 
     // The banner "Emblem550.png", or a null pixmap when it cannot be found.
     static QPixmap Emblem550();
@@ -99,4 +102,5 @@ private:
     QTextEdit* m_ddFld = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_ppTxt = nullptr;
+    Announcer* m_resultNotice = nullptr;
 };
