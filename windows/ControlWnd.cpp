@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -194,15 +195,18 @@ void ControlWnd::createControls() {
     m_prevFld->setAccessibleName(QStringLiteral("Prevalence Rate"));
     m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
                           QStringLiteral("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
-    m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40}, QStringLiteral("Clear"),
-                            plain12);
+    m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40},
+                            QStringLiteral("C&lear"), plain12);
     connect(m_clearBtn, &QPushButton::pressed, this, &ControlWnd::clearBtn_MouseDown);
     m_helpBtn = makeButton(QStringLiteral("helpBtn"), {770, 640, 80, 40}, QStringLiteral("?"),
                            systemFont(16, true));
     m_helpBtn->setAccessibleName(QStringLiteral("Help"));
     connect(m_helpBtn, &QPushButton::pressed, this, &ControlWnd::helpBtn_MouseDown);
+    // The platform's help key does what "?" does.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, &ControlWnd::helpBtn_MouseDown);
     m_calcBtn = makeButton(QStringLiteral("calcBtn"), {30, 640, 80, 40},
-                           QStringLiteral("Calculate"), plain12);
+                           QStringLiteral("&Calculate"), plain12);
     connect(m_calcBtn, &QPushButton::pressed, this, &ControlWnd::calcBtn_MouseDown);
     m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20},
                            QStringLiteral("Sensitivity"), bold12, Qt::AlignHCenter, nullptr);
@@ -297,10 +301,14 @@ QPushButton* ControlWnd::makeButton(const QString& name, const QRect& geometry, 
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(font);
-    button->setAccessibleName(text);
-    // The flag is kept for the look; a main window has no default button, so
-    // Return never activates one, and the buttons cannot take the focus.
-    button->setDefault(true);
+    // An "&" marks the mnemonic (Alt and the letter press the button, as the
+    // mouse does); it is not part of the name.
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    // No button is the default one, nor reports itself so to a screen reader:
+    // Return activates none of them. The buttons never take the focus, so Tab
+    // passes them by; the keyboard reaches them through their mnemonics.
+    button->setDefault(false);
+    button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

@@ -11,6 +11,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void buttonsActOnPress();
     void returnStartsNothing_data();
     void returnStartsNothing();
+    void keyboardCommands_data();
+    void keyboardCommands();
     void tabCyclesTheThreeFields();
 
 private:
@@ -162,11 +165,11 @@ void tst_ControlWnd::controlsAsCreated_data() {
                              << "Prevalence Rate";
     QTest::newRow("RxxText") << QRect(30, 127, 108, 20) << true << "Prevalence Rate" << 12 << true
                              << black << "";
-    QTest::newRow("clearBtn") << QRect(400, 640, 80, 40) << true << "Clear" << 12 << false
+    QTest::newRow("clearBtn") << QRect(400, 640, 80, 40) << true << "C&lear" << 12 << false
                               << QColor() << "Clear";
     QTest::newRow("helpBtn") << QRect(770, 640, 80, 40) << true << "?" << 16 << true << QColor()
                              << "Help";
-    QTest::newRow("calcBtn") << QRect(30, 640, 80, 40) << true << "Calculate" << 12 << false
+    QTest::newRow("calcBtn") << QRect(30, 640, 80, 40) << true << "&Calculate" << 12 << false
                              << QColor() << "Calculate";
     QTest::newRow("RxxText1") << QRect(170, 127, 80, 20) << true << "Sensitivity" << 12 << true
                               << black << "";
@@ -273,8 +276,12 @@ void tst_ControlWnd::windowIsFixedAndWhite() {
 
     QCOMPARE(m_wnd->Label2()->parentWidget(), m_wnd->Canvas1());
     QCOMPARE(m_wnd->Label2()->geometry(), QRect(192, 60, 264, 20));
+    // None is the default button, to Qt or to a screen reader; none takes the focus.
     for (QPushButton* button : {m_wnd->calcBtn(), m_wnd->clearBtn(), m_wnd->helpBtn()}) {
-        QVERIFY(button->isDefault());
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+        QVERIFY(!QAccessible::queryAccessibleInterface(button)->state().defaultButton);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
 }
 
@@ -950,6 +957,70 @@ void tst_ControlWnd::returnStartsNothing() {
     QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".101"));
     QCOMPARE(m_wnd->ppTxt()->text(), QStringLiteral("10 \u00F7 (10 + 89)"));
     QVERIFY(m_messages.isEmpty());
+}
+
+void tst_ControlWnd::keyboardCommands_data() {
+    QTest::addColumn<QString>("focusName");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+
+    // Alt and the underlined letter press Calculate and Clear; F1 is "?".
+    for (const char* name : {"prevFld", "senFld", "specFld", "pppFld", "ddFld"}) {
+        QTest::addRow("Alt+C in %s", name)
+            << name << int(Qt::Key_C) << int(Qt::AltModifier) << "calculate";
+        QTest::addRow("Alt+L in %s", name)
+            << name << int(Qt::Key_L) << int(Qt::AltModifier) << "clear";
+        QTest::addRow("F1 in %s", name) << name << int(Qt::Key_F1) << int(Qt::NoModifier) << "help";
+    }
+}
+
+void tst_ControlWnd::keyboardCommands() {
+    QFETCH(QString, focusName);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+
+    // A result of other values first, so that Calculate has something to replace.
+    calculate(QStringLiteral(".2"), QStringLiteral(".3"), QStringLiteral(".4"));
+    m_wnd->prevFld()->setText(QStringLiteral(".015"));
+    m_wnd->senFld()->setText(QStringLiteral(".67"));
+    m_wnd->specFld()->setText(QStringLiteral(".91"));
+    const QString symbolsBefore = m_wnd->ddFld()->toPlainText();
+    auto* target = m_wnd->findChild<QWidget*>(focusName);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    m_beeps = 0;
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    // A command, never a typed key: no beep, no character anywhere.
+    QCOMPARE(m_beeps, 0);
+    QVERIFY(m_messages.isEmpty());
+    if (effect == QLatin1String("calculate")) {
+        QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".101"));
+        QCOMPARE(m_wnd->ppTxt()->text(), QStringLiteral("10 \u00F7 (10 + 89)"));
+        QCOMPARE(
+            m_wnd->ddFld()->toPlainText(),
+            expectedSymbols(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91")));
+        QCOMPARE(m_wnd->prevFld()->text(), QStringLiteral(".015"));
+        QCOMPARE(m_wnd->senFld()->text(), QStringLiteral(".67"));
+        QCOMPARE(m_wnd->specFld()->text(), QStringLiteral(".91"));
+        QCOMPARE(QApplication::focusWidget(), target); // the focus stays where it was
+    } else if (effect == QLatin1String("clear")) {
+        for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
+            QCOMPARE(input->text(), QString());
+        }
+        QVERIFY(m_wnd->ddFld()->document()->isEmpty());
+        QVERIFY(m_wnd->pppFld()->isHidden());
+        QCOMPARE(QApplication::focusWidget(), m_wnd->prevFld());
+    } else {
+        helpWnd* help = SingleInstance<helpWnd>::existing();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QCOMPARE(m_wnd->ddFld()->toPlainText(), symbolsBefore);
+        QCOMPARE(m_wnd->prevFld()->text(), QStringLiteral(".015"));
+    }
 }
 
 void tst_ControlWnd::tabCyclesTheThreeFields() {

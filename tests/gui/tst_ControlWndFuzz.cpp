@@ -110,6 +110,12 @@ struct Tally {
     int exits = 0;
 };
 
+// How often Calculate and Clear went down, by mouse or by key.
+struct ButtonPresses {
+    int calculate = 0;
+    int clear = 0;
+};
+
 struct Expectation {
     bool resultShown = false;
     QString symbols; // plain text of the symbol area, empty when blank
@@ -151,6 +157,7 @@ private:
     QString violatedInvariant() const;
     QString checkCalculation(const QString& prevalence, const QString& sensitivity,
                              const QString& specificity, int messagesBefore);
+    void noteClear();
 
     QWidget* keyTarget() const;
     bool isDisplay(const QWidget* widget) const { return widget == m_wnd->ddFld(); }
@@ -171,6 +178,7 @@ private:
     QStringList m_messages;
     int m_beeps = 0;
     Tally m_tally;
+    ButtonPresses m_presses;
     // Where this step's one key press, paste, drop or composed text went, if
     // anywhere: only such an input may beep.
     QPointer<QWidget> m_keyTarget;
@@ -208,6 +216,8 @@ void tst_ControlWndFuzz::initTestCase() {
     m_wnd = SingleInstance<ControlWnd>::existing();
     QVERIFY(m_wnd);
     QVERIFY(QTest::qWaitForWindowActive(m_wnd));
+    connect(m_wnd->calcBtn(), &QPushButton::pressed, this, [this] { ++m_presses.calculate; });
+    connect(m_wnd->clearBtn(), &QPushButton::pressed, this, [this] { ++m_presses.clear; });
 }
 
 void tst_ControlWndFuzz::cleanupTestCase() {
@@ -266,7 +276,22 @@ void tst_ControlWndFuzz::randomActionsKeepInvariants() {
         m_stepFailure.clear();
         m_keyTarget = nullptr;
         const int beepsBefore = m_beeps;
+        const ButtonPresses pressesBefore = m_presses;
+        const QString prevalence = m_wnd->prevFld()->text();
+        const QString sensitivity = m_wnd->senFld()->text();
+        const QString specificity = m_wnd->specFld()->text();
+        const qsizetype messagesBefore = m_messages.size();
         history.append((this->*chosen->run)());
+        // A key may press Calculate or Clear as well (Alt+C, Alt+L).
+        if (chosen->run != &tst_ControlWndFuzz::pressButton) {
+            if (m_presses.calculate != pressesBefore.calculate && m_stepFailure.isEmpty()) {
+                m_stepFailure =
+                    checkCalculation(prevalence, sensitivity, specificity, int(messagesBefore));
+            }
+            if (m_presses.clear != pressesBefore.clear) {
+                noteClear();
+            }
+        }
         if (m_stepFailure.isEmpty()) {
             m_stepFailure = beepFailure(beepsBefore);
         }
@@ -713,10 +738,7 @@ QString tst_ControlWndFuzz::pressButton() {
     if (button == m_wnd->calcBtn()) {
         m_stepFailure = checkCalculation(prevalence, sensitivity, specificity, int(messagesBefore));
     } else if (button == m_wnd->clearBtn()) {
-        ++m_tally.clears;
-        m_expected.resultShown = false;
-        m_expected.symbols.clear();
-        m_expected.displayEdited = false;
+        noteClear();
         if (m_wnd->focusWidget() != m_wnd->prevFld()) {
             m_stepFailure = QStringLiteral("Clear left the focus on %1")
                                 .arg(m_wnd->focusWidget() ? m_wnd->focusWidget()->objectName()
@@ -731,6 +753,13 @@ QString tst_ControlWndFuzz::pressButton() {
     }
     return QStringLiteral("press %1 with %2 | %3 | %4")
         .arg(button->objectName(), prevalence, sensitivity, specificity);
+}
+
+void tst_ControlWndFuzz::noteClear() {
+    ++m_tally.clears;
+    m_expected.resultShown = false;
+    m_expected.symbols.clear();
+    m_expected.displayEdited = false;
 }
 
 QString tst_ControlWndFuzz::checkCalculation(const QString& prevalence, const QString& sensitivity,
