@@ -33,6 +33,8 @@ AboutWnd::AboutWnd(QWidget* parent)
 void AboutWnd::createLayout() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString());
+    // No title to show, but a name for screen readers.
+    setAccessibleName(QStringLiteral("About Tallyglass"));
     setFixedSize(boxWidth, boxHeight);
 
     QPalette palette = this->palette();
@@ -80,6 +82,7 @@ void AboutWnd::createControls() {
 
     m_canvas1 = new QLabel(this);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
+    m_canvas1->setAccessibleName(QStringLiteral("Tallyglass emblem"));
     m_canvas1->setPixmap(Emblem350());
     m_canvas1->setGeometry(33, 74, 447, 70);
     m_canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -189,10 +189,14 @@ void ControlWnd::createLayout() {
 void ControlWnd::createControls() {
     const QFont plain12 = systemFont(12, false);
     const QFont bold12 = systemFont(12, true);
+    // What the captions' tooltip ">0 & <1" says, for a screen reader in the field.
+    const QString validRange =
+        QStringLiteral("A proportion greater than 0 and less than 1, such as .015");
 
     m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
     m_prevFld->setAccessibleName(QStringLiteral("Prevalence Rate"));
+    m_prevFld->setAccessibleDescription(validRange);
     m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
                           QStringLiteral("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
     m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40},
@@ -213,12 +217,14 @@ void ControlWnd::createControls() {
     m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12, fieldPattern,
                          KeyFiltering::throughKeyFilter);
     m_senFld->setAccessibleName(QStringLiteral("Sensitivity"));
+    m_senFld->setAccessibleDescription(validRange);
     createBanner();
     m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20},
                           QStringLiteral("Specifity"), bold12, Qt::AlignHCenter, nullptr);
     m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
     m_specFld->setAccessibleName(QStringLiteral("Specifity"));
+    m_specFld->setAccessibleDescription(validRange);
     m_pppTxt = makeLabel(QStringLiteral("pppTxt"), {508, 137, 276, 39},
                          QStringLiteral("Of those who test positive, the\n"
                                         "proportion that actually have the condition:"),
@@ -317,6 +323,7 @@ void ControlWnd::createBanner() {
     constexpr QSize canvasSize(672, 80);
     m_canvas1 = new QLabel(centralWidget());
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
+    m_canvas1->setAccessibleName(QStringLiteral("Tallyglass emblem"));
     QPixmap banner = Emblem550();
     if (!banner.isNull() && banner.deviceIndependentSize().toSize() != canvasSize) {
         const qreal ratio = devicePixelRatioF();

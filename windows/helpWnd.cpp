@@ -106,6 +106,7 @@ void helpWnd::placeBesideCalculator() {
 void helpWnd::createControls() {
     m_editField1 = new QTextEdit(centralWidget());
     m_editField1->setObjectName(QStringLiteral("EditField1"));
+    m_editField1->setAccessibleName(QStringLiteral("Help text"));
     m_editField1->setGeometry(-1, -1, 550, 498);
     m_editField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_editField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -11,6 +11,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -96,6 +97,8 @@ private Q_SLOTS:
     void menuTree();
     void menuBarBuiltOnce();
     void windowsShowTheSameMenus();
+    void accessibleNamesAndDescriptions_data();
+    void accessibleNamesAndDescriptions();
     void dispatchByFrontWindow_data();
     void dispatchByFrontWindow();
     void bringingForwardRestoresMinimized_data();
@@ -253,6 +256,67 @@ void tst_Application::windowsShowTheSameMenus() {
     QCOMPARE(menusShownIn(calculator), shared);
     QCOMPARE(menusShownIn(help), shared);
     QVERIFY(calculator->menuBar() != help->menuBar());
+}
+
+void tst_Application::accessibleNamesAndDescriptions_data() {
+    QTest::addColumn<QString>("window"); // its class
+    QTest::addColumn<QString>("object"); // its object name; empty: the window itself
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description"); // null: not checked
+
+    const QString range =
+        QStringLiteral("A proportion greater than 0 and less than 1, such as .015");
+    QTest::newRow("prevalence field") << "ControlWnd"
+                                      << "prevFld"
+                                      << "Prevalence Rate" << range;
+    QTest::newRow("sensitivity field") << "ControlWnd"
+                                       << "senFld"
+                                       << "Sensitivity" << range;
+    QTest::newRow("specificity field") << "ControlWnd"
+                                       << "specFld"
+                                       << "Specifity" << range;
+    QTest::newRow("banner picture") << "ControlWnd"
+                                    << "Canvas1"
+                                    << "Tallyglass emblem" << QString();
+    QTest::newRow("Calculate") << "ControlWnd"
+                               << "calcBtn"
+                               << "Calculate" << QString();
+    QTest::newRow("Clear") << "ControlWnd"
+                           << "clearBtn"
+                           << "Clear" << QString();
+    QTest::newRow("help text") << "helpWnd"
+                               << "EditField1"
+                               << "Help text" << QString();
+    QTest::newRow("about box") << "AboutWnd"
+                               << ""
+                               << "About Tallyglass" << QString();
+    QTest::newRow("about box picture") << "AboutWnd"
+                                       << "Canvas1"
+                                       << "Tallyglass emblem" << QString();
+}
+
+void tst_Application::accessibleNamesAndDescriptions() {
+    QFETCH(QString, window);
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QWidget* shown = nullptr;
+    if (window == QLatin1String("ControlWnd")) {
+        shown = SingleInstance<ControlWnd>::get();
+    } else if (window == QLatin1String("helpWnd")) {
+        shown = SingleInstance<helpWnd>::get();
+    } else {
+        shown = SingleInstance<AboutWnd>::get();
+    }
+    QObject* target = object.isEmpty() ? shown : shown->findChild<QObject*>(object);
+    QVERIFY2(target, qPrintable(object));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    if (!description.isNull()) {
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
 }
 
 void tst_Application::dispatchByFrontWindow_data() {
