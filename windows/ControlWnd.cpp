@@ -23,8 +23,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -139,10 +142,15 @@ ControlWnd::ControlWnd(QWidget* parent)
     createLayout();
     createControls();
     addMenuHandlers();
+    fitToScreen();
     show();
-    // A monitor with another scale factor may round glyph advances differently.
+    // A monitor with another scale factor may round glyph advances differently,
+    // and may be too small for the designed window.
     if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this, [this] { fitSymbolFont(); });
+        connect(window, &QWindow::screenChanged, this, [this] {
+            fitSymbolFont();
+            fitToScreen();
+        });
     }
 }
 
@@ -173,17 +181,61 @@ void ControlWnd::createLayout() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(clientWidth, clientHeight);
-    QPalette palette = client->palette();
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(clientWidth, clientHeight);
+    QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, paper);
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    m_client->setPalette(palette);
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
 
     // Menu bar plus the fixed client area, and nothing can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ControlWnd::fitToScreen() {
+    // The frame is known only once the window is shown; until then allow for
+    // a title bar and borders of the usual size.
+    constexpr QSize usualFrame(16, 40);
+    const QSize frame = isVisible() && frameGeometry().size() != size()
+                            ? frameGeometry().size() - size()
+                            : usualFrame;
+    const QSize designed = m_client->size() + QSize(0, menuBar()->sizeHint().height());
+    const QRect available = screen()->availableGeometry();
+    const bool fits = designed.width() + frame.width() <= available.width() &&
+                      designed.height() + frame.height() <= available.height();
+    if (fits == (m_scroller == nullptr)) {
+        return;
+    }
+
+    if (fits) {
+        // Back to the designed window.
+        takeCentralWidget();
+        m_scroller->takeWidget();
+        delete m_scroller;
+        m_scroller = nullptr;
+        setCentralWidget(m_client);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        return;
+    }
+
+    // A screen smaller than the window (1366 x 768 at 125 %, say): the same
+    // client area scrolls inside a window that fits the screen and can be made
+    // larger, up to the designed size, so that no control is out of reach.
+    takeCentralWidget();
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("clientScroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidget(m_client);
+    setCentralWidget(m_scroller);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(200, 150);
+    setMaximumSize(designed);
+    resize(designed.boundedTo(available.size() - frame));
+    move(available.topLeft());
 }
 
 void ControlWnd::createControls() {
@@ -247,7 +299,7 @@ void ControlWnd::createControls() {
     setTextColour(m_ppTxt, ratioOrange);
     m_ppTxt->hide();
     // Over the result it announces; it draws nothing.
-    m_resultNotice = new Announcer(centralWidget());
+    m_resultNotice = new Announcer(m_client);
     m_resultNotice->setObjectName(QStringLiteral("resultNotice"));
     m_resultNotice->setGeometry(m_pppFld->geometry());
 
@@ -266,7 +318,7 @@ void ControlWnd::createControls() {
 
 QLabel* ControlWnd::makeLabel(const QString& name, const QRect& geometry, const QString& text,
                               const QFont& font, Qt::Alignment alignment, QWidget* parent) {
-    auto* label = new QLabel(text, parent ? parent : centralWidget());
+    auto* label = new QLabel(text, parent ? parent : m_client);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);
@@ -278,7 +330,7 @@ QLabel* ControlWnd::makeLabel(const QString& name, const QRect& geometry, const 
 
 QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, const QFont& font,
                                  const QString& pattern, KeyFiltering filtering) {
-    auto* field = new QLineEdit(centralWidget());
+    auto* field = new QLineEdit(m_client);
     field->setObjectName(name);
     field->setGeometry(geometry);
     field->setFont(font);
@@ -303,7 +355,7 @@ QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, con
 
 QPushButton* ControlWnd::makeButton(const QString& name, const QRect& geometry, const QString& text,
                                     const QFont& font) {
-    auto* button = new QPushButton(text, centralWidget());
+    auto* button = new QPushButton(text, m_client);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(font);
@@ -321,7 +373,7 @@ QPushButton* ControlWnd::makeButton(const QString& name, const QRect& geometry, 
 
 void ControlWnd::createBanner() {
     constexpr QSize canvasSize(672, 80);
-    m_canvas1 = new QLabel(centralWidget());
+    m_canvas1 = new QLabel(m_client);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_canvas1->setAccessibleName(QStringLiteral("Tallyglass emblem"));
     QPixmap banner = Emblem550();
@@ -342,7 +394,7 @@ void ControlWnd::createBanner() {
 }
 
 void ControlWnd::createSymbolArea() {
-    m_ddFld = new SymbolArea(centralWidget());
+    m_ddFld = new SymbolArea(m_client);
     m_ddFld->setObjectName(QStringLiteral("ddFld"));
     m_ddFld->setGeometry(30, 196, 812, 400);
     m_ddFld->setAcceptRichText(false);

@@ -14,6 +14,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTextEdit;
 
 // The calculator window: three proportion fields, the Calculate, Clear and "?"
@@ -65,6 +66,9 @@ protected:
 
 private:
     void createLayout();
+    // The designed fixed window where the screen has room for it, else the
+    // client area in a scroll area.
+    void fitToScreen();
     void createControls();
     void addMenuHandlers();
 
@@ -86,6 +90,8 @@ private:
     void showDisplay(const tallyglass::FrequencyDisplay& display);
     QLineEdit* fieldFor(tallyglass::ProportionField field) const;
 
+    QWidget* m_client = nullptr;       // the designed 880 x 700 client area
+    QScrollArea* m_scroller = nullptr; // only while the screen is too small for it
     QLineEdit* m_prevFld = nullptr;
     QLabel* m_rxxText = nullptr;
     QPushButton* m_clearBtn = nullptr;

@@ -1,0 +1,143 @@
+#include "app/Tallyglass.h"
+#include "support/SingleInstance.h"
+#include "support/UserAlert.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+// The calculator on a screen smaller than the window (screens/small.json:
+// 1366 x 768 less a task bar, at 125 %): every control must stay within reach.
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowFitsTheScreen();
+    void everyControlScrollsIntoView_data();
+    void everyControlScrollsIntoView();
+    void windowGrowsUpToTheDesignedSize();
+    void keyboardStillCalculates();
+
+private:
+    QScrollArea* scroller() const { return qobject_cast<QScrollArea*>(m_wnd->centralWidget()); }
+
+    QPointer<ControlWnd> m_wnd;
+};
+
+void TestSmallScreen::initTestCase() {
+    UserAlert::setMessageHook([](QWidget*, const QString&) {});
+    UserAlert::setBeepHook([] {});
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(available.height() < 700, "the test screen is not smaller than the window");
+}
+
+void TestSmallScreen::init() {
+    m_wnd = new ControlWnd;
+    QVERIFY(QTest::qWaitForWindowActive(m_wnd));
+    // With the result group showing, so that all sixteen controls are there.
+    m_wnd->prevFld()->setText(QStringLiteral(".015"));
+    m_wnd->senFld()->setText(QStringLiteral(".67"));
+    m_wnd->specFld()->setText(QStringLiteral(".91"));
+    m_wnd->calcBtn_MouseDown();
+}
+
+void TestSmallScreen::cleanup() {
+    delete m_wnd;
+    SingleInstance<helpWnd>::destroy();
+}
+
+void TestSmallScreen::windowFitsTheScreen() {
+    const QRect available = m_wnd->screen()->availableGeometry();
+    // With room for a title bar and borders of the usual size.
+    const QSize withFrame = m_wnd->size() + QSize(16, 40);
+    QVERIFY2(withFrame.width() <= available.width() && withFrame.height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                            .arg(withFrame.width())
+                            .arg(withFrame.height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(available.contains(m_wnd->geometry()));
+
+    // The designed client area, unchanged, scrolls inside it.
+    QVERIFY(scroller() != nullptr);
+    QCOMPARE(scroller()->widget()->objectName(), QStringLiteral("client"));
+    QCOMPARE(scroller()->widget()->size(), QSize(880, 700));
+    QCOMPARE(m_wnd->calcBtn()->parentWidget(), scroller()->widget());
+}
+
+void TestSmallScreen::everyControlScrollsIntoView_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"prevFld", "RxxText", "clearBtn", "helpBtn", "calcBtn", "RxxText1", "senFld", "Canvas1",
+          "Label2", "specTxt", "specFld", "pppTxt", "pppFld", "ddFld", "note", "ppTxt"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+void TestSmallScreen::everyControlScrollsIntoView() {
+    QFETCH(QString, name);
+    QVERIFY(scroller() != nullptr);
+    auto* control = m_wnd->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+
+    // Scrolled as the user would, until the whole control is in view.
+    QCoreApplication::processEvents(); // the scroll bars take their ranges from the layout
+    const QPoint centre = control->mapTo(scroller()->widget(), control->rect().center());
+    scroller()->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1,
+                              control->height() / 2 + 1);
+    const QWidget* viewport = scroller()->viewport();
+    const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    QVERIFY2(viewport->rect().contains(shown),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 in a %6 x %7 view")
+                            .arg(name)
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(viewport->width())
+                            .arg(viewport->height())));
+
+    // Scrolled into view, a button works with the mouse as ever.
+    if (auto* button = qobject_cast<QPushButton*>(control); button == m_wnd->clearBtn()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(m_wnd->pppFld()->isHidden());
+    }
+}
+
+void TestSmallScreen::windowGrowsUpToTheDesignedSize() {
+    // The window can be made larger, but never larger than designed.
+    QVERIFY(m_wnd->maximumSize().width() >= 880);
+    QVERIFY(m_wnd->maximumSize().height() > 700);
+    QVERIFY(m_wnd->minimumSize() != m_wnd->maximumSize());
+    m_wnd->resize(5000, 5000);
+    QCOMPARE(m_wnd->size(), m_wnd->maximumSize());
+    QTRY_VERIFY(!scroller()->verticalScrollBar()->isVisible());
+}
+
+void TestSmallScreen::keyboardStillCalculates() {
+    m_wnd->prevFld()->setText(QStringLiteral(".01"));
+    m_wnd->senFld()->setText(QStringLiteral(".90"));
+    m_wnd->specFld()->setFocus();
+    QTest::keyClick(m_wnd->specFld(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".092"));
+}
+
+int main(int argc, char** argv) {
+    Tallyglass app(argc, argv);
+    TestSmallScreen test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_SmallScreen.moc"
