@@ -12,7 +12,7 @@
 
 // The program is started with Qt's own command-line options; none of them may
 // change it, since the program reads no command line.
-class TestQtOptions : public QObject {
+class tst_QtOptions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -20,7 +20,7 @@ private Q_SLOTS:
     void calculatorLooksAsDesigned();
 };
 
-void TestQtOptions::onlyTheProgramNameReachesQt() {
+void tst_QtOptions::onlyTheProgramNameReachesQt() {
     QCOMPARE(QCoreApplication::arguments().size(), 1);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     QVERIFY2(QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive),
@@ -28,7 +28,7 @@ void TestQtOptions::onlyTheProgramNameReachesQt() {
     QVERIFY(qApp->styleSheet().isEmpty());
 }
 
-void TestQtOptions::calculatorLooksAsDesigned() {
+void tst_QtOptions::calculatorLooksAsDesigned() {
     ControlWnd* calculator = SingleInstance<ControlWnd>::get();
     QVERIFY(QTest::qWaitForWindowExposed(calculator));
     QCOMPARE(calculator->windowHandle()->title(), QStringLiteral("Tallyglass"));
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     started.push_back(nullptr);
     int startedCount = static_cast<int>(started.size()) - 1;
     Tallyglass app(startedCount, started.data());
-    TestQtOptions test;
+    tst_QtOptions test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

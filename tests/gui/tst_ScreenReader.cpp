@@ -1,8 +1,9 @@
-#include "app/Tallyglass.h"
 #include "support/Announcer.h"
 #include "support/SingleInstance.h"
 #include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
+
+#include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ void recordAccessibilityUpdate(QAccessibleEvent* event) {
 
 } // namespace
 
-class TestScreenReader : public QObject {
+class tst_ScreenReader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -45,7 +46,7 @@ private:
     QPointer<ControlWnd> m_wnd;
 };
 
-void TestScreenReader::initTestCase() {
+void tst_ScreenReader::initTestCase() {
     UserAlert::setMessageHook([](QWidget*, const QString&) {});
     UserAlert::setBeepHook([] {});
     // The bridge reaches the accessibility bus a moment after start-up.
@@ -58,12 +59,12 @@ void TestScreenReader::initTestCase() {
     QAccessible::installUpdateHandler(recordAccessibilityUpdate);
 }
 
-void TestScreenReader::cleanupTestCase() {
+void tst_ScreenReader::cleanupTestCase() {
     QAccessible::installUpdateHandler(nullptr);
     SingleInstance<ControlWnd>::destroy();
 }
 
-void TestScreenReader::calculationIsAnnounced() {
+void tst_ScreenReader::calculationIsAnnounced() {
     // What a screen reader hears after each step, where the focus stays in specFld.
     const struct {
         const char* prevalence;
@@ -123,11 +124,6 @@ void TestScreenReader::calculationIsAnnounced() {
     QVERIFY(m_wnd->resultNotice()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-int main(int argc, char** argv) {
-    Tallyglass app(argc, argv);
-    TestScreenReader test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYGLASS_WINDOW_TEST_MAIN(tst_ScreenReader)
 
 #include "tst_ScreenReader.moc"

@@ -1,8 +1,9 @@
-#include "app/Tallyglass.h"
 #include "support/SingleInstance.h"
 #include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
 #include "windows/helpWnd.h"
+
+#include "WindowTestSupport.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -14,7 +15,7 @@
 
 // The calculator on a screen smaller than the window (screens/small.json:
 // 1366 x 768 less a task bar, at 125 %): every control must stay within reach.
-class TestSmallScreen : public QObject {
+class tst_SmallScreen : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -34,14 +35,14 @@ private:
     QPointer<ControlWnd> m_wnd;
 };
 
-void TestSmallScreen::initTestCase() {
+void tst_SmallScreen::initTestCase() {
     UserAlert::setMessageHook([](QWidget*, const QString&) {});
     UserAlert::setBeepHook([] {});
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(available.height() < 700, "the test screen is not smaller than the window");
 }
 
-void TestSmallScreen::init() {
+void tst_SmallScreen::init() {
     m_wnd = new ControlWnd;
     QVERIFY(QTest::qWaitForWindowActive(m_wnd));
     // With the result group showing, so that all sixteen controls are there.
@@ -51,12 +52,12 @@ void TestSmallScreen::init() {
     m_wnd->calcBtn_MouseDown();
 }
 
-void TestSmallScreen::cleanup() {
+void tst_SmallScreen::cleanup() {
     delete m_wnd;
     SingleInstance<helpWnd>::destroy();
 }
 
-void TestSmallScreen::windowFitsTheScreen() {
+void tst_SmallScreen::windowFitsTheScreen() {
     const QRect available = m_wnd->screen()->availableGeometry();
     // With room for a title bar and borders of the usual size.
     const QSize withFrame = m_wnd->size() + QSize(16, 40);
@@ -75,7 +76,7 @@ void TestSmallScreen::windowFitsTheScreen() {
     QCOMPARE(m_wnd->calcBtn()->parentWidget(), scroller()->widget());
 }
 
-void TestSmallScreen::everyControlScrollsIntoView_data() {
+void tst_SmallScreen::everyControlScrollsIntoView_data() {
     QTest::addColumn<QString>("name");
     for (const char* name :
          {"prevFld", "RxxText", "clearBtn", "helpBtn", "calcBtn", "RxxText1", "senFld", "Canvas1",
@@ -84,7 +85,7 @@ void TestSmallScreen::everyControlScrollsIntoView_data() {
     }
 }
 
-void TestSmallScreen::everyControlScrollsIntoView() {
+void tst_SmallScreen::everyControlScrollsIntoView() {
     QFETCH(QString, name);
     QVERIFY(scroller() != nullptr);
     auto* control = m_wnd->findChild<QWidget*>(name);
@@ -115,7 +116,7 @@ void TestSmallScreen::everyControlScrollsIntoView() {
     }
 }
 
-void TestSmallScreen::windowGrowsUpToTheDesignedSize() {
+void tst_SmallScreen::windowGrowsUpToTheDesignedSize() {
     // The window can be made larger, but never larger than designed.
     QVERIFY(m_wnd->maximumSize().width() >= 880);
     QVERIFY(m_wnd->maximumSize().height() > 700);
@@ -125,7 +126,7 @@ void TestSmallScreen::windowGrowsUpToTheDesignedSize() {
     QTRY_VERIFY(!scroller()->verticalScrollBar()->isVisible());
 }
 
-void TestSmallScreen::keyboardStillCalculates() {
+void tst_SmallScreen::keyboardStillCalculates() {
     m_wnd->prevFld()->setText(QStringLiteral(".01"));
     m_wnd->senFld()->setText(QStringLiteral(".90"));
     m_wnd->specFld()->setFocus();
@@ -133,11 +134,6 @@ void TestSmallScreen::keyboardStillCalculates() {
     QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".092"));
 }
 
-int main(int argc, char** argv) {
-    Tallyglass app(argc, argv);
-    TestSmallScreen test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYGLASS_WINDOW_TEST_MAIN(tst_SmallScreen)
 
 #include "tst_SmallScreen.moc"
