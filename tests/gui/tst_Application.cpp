@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -22,12 +23,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -125,6 +128,7 @@ private Q_SLOTS:
     void pictureStoreIgnoresWorkingDirectory();
     void shippedPictures_data();
     void shippedPictures();
+    void bannerShowsNoResult();
 
 private:
     int m_messages = 0;
@@ -853,6 +857,28 @@ void tst_Application::shippedPictures() {
                          qPrintable(QStringLiteral("dark pixel at %1,%2").arg(x).arg(y)));
             }
         }
+    }
+}
+
+void tst_Application::bannerShowsNoResult() {
+    // Over the calculator, a number in the banner would pass for a result, or
+    // contradict the one below it. Its texts are the name and the display's symbols.
+    const QString path = QFINDTESTDATA(QStringLiteral("../../resources/Emblem550.svg"));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QXmlStreamReader svg(&file);
+    QStringList texts;
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement &&
+            svg.name() == QLatin1String("text")) {
+            texts.append(svg.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY(texts.contains(QStringLiteral("Tallyglass")));
+    for (const QString& text : std::as_const(texts)) {
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[0-9\u00F7%=]"))),
+                 qPrintable(text));
     }
 }
 
