@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int boxWidth = 500;
 constexpr int boxHeight = 250;
 constexpr int dismissalMs = 4000;
+const QColor frameGrey(0xA0, 0xA0, 0xA0);
 
 } // namespace
 
@@ -139,6 +141,19 @@ void AboutWnd::keyPressEvent(QKeyEvent* event) {
     }
     if (!Event_KeyDown(event->text())) {
         QWidget::keyPressEvent(event);
+    }
+}
+
+void AboutWnd::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // A one-pixel grey edge inside the box, so that shown over the white
+    // calculator it does not melt into it.
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    for (const QRect& edge :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
+        painter.fillRect(edge, frameGrey);
     }
 }
 

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void cleanup();
 
     void boxAndControls();
+    void greyFrameInsideTheBox();
     void creditLineFitsItsLabel();
     void pictureShownWhenFound();
     void missingPictureLeavesCanvasEmptySilently();
@@ -111,6 +112,38 @@ void tst_AboutWnd::boxAndControls() {
 
     // The calculator comes only when the box goes away.
     QVERIFY(SingleInstance<ControlWnd>::existing() == nullptr);
+}
+
+void tst_AboutWnd::greyFrameInsideTheBox() {
+    AboutWnd* about = SingleInstance<AboutWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const QImage box = about->grab().toImage();
+    const qreal ratio = box.devicePixelRatio();
+    QCOMPARE(box.size(), QSize(500, 250) * ratio);
+    // The device pixel in the middle of a pixel of the box.
+    const auto colourAt = [&](int x, int y) {
+        return box.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+    };
+
+    const QColor grey(0xA0, 0xA0, 0xA0);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    // Along all four edges, the corners included; one pixel in, white again.
+    for (const int x : {0, 20, 250, 480, 499}) {
+        QCOMPARE(colourAt(x, 0), grey);
+        QCOMPARE(colourAt(x, 249), grey);
+    }
+    for (const int y : {0, 30, 125, 220, 249}) {
+        QCOMPARE(colourAt(0, y), grey);
+        QCOMPARE(colourAt(499, y), grey);
+    }
+    for (const int x : {20, 250, 480}) {
+        QCOMPARE(colourAt(x, 1), white);
+        QCOMPARE(colourAt(x, 248), white);
+    }
+    for (const int y : {30, 125, 220}) {
+        QCOMPARE(colourAt(1, y), white);
+        QCOMPARE(colourAt(498, y), white);
+    }
 }
 
 void tst_AboutWnd::creditLineFitsItsLabel() {
