@@ -21,20 +21,30 @@ import xml.etree.ElementTree as ET
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 EN_US = 0x0409
 ICO_IMAGES = [(48, 8), (32, 8), (16, 8), (256, 32), (48, 32), (32, 32), (16, 32)]
-IDENTITY = json.load(open(sys.argv[5], encoding="utf-8")) if len(sys.argv) > 5 else {}
-STRINGS = {
-    "FileVersion": IDENTITY.get("version"),
-    "ProductVersion": IDENTITY.get("shortVersion"),
-    "FileDescription": "Tallyglass",
-    "ProductName": "Tallyglass",
-    "InternalName": "Tallyglass",
-    "OriginalFilename": "Tallyglass.exe",
-    "PackageInfo": "Tallyglass",
-    "Release": IDENTITY.get("stage"),
-    "LongVersion": IDENTITY.get("longVersion"),
-    "CompanyName": IDENTITY.get("vendor"),
-    "LegalCopyright": IDENTITY.get("copyright"),
-}
+# The build's identity.json (load_identity); check_downloads.py reads the
+# same resources back from the linked program.
+IDENTITY = {}
+
+
+def load_identity(path):
+    IDENTITY.update(json.load(open(path, encoding="utf-8")))
+
+
+def expected_strings():
+    return {
+        "FileVersion": IDENTITY.get("version"),
+        "ProductVersion": IDENTITY.get("shortVersion"),
+        "FileDescription": "Tallyglass",
+        "ProductName": "Tallyglass",
+        "InternalName": "Tallyglass",
+        "OriginalFilename": "Tallyglass.exe",
+        "PackageInfo": "Tallyglass",
+        "Release": IDENTITY.get("stage"),
+        "LongVersion": IDENTITY.get("longVersion"),
+        "CompanyName": IDENTITY.get("vendor"),
+        "LegalCopyright": IDENTITY.get("copyright"),
+    }
+
 WIN_GUIDS = {
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7",
     "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "Windows 8",
@@ -151,9 +161,10 @@ def check_version(resources):
     check([k for k, _, _ in tables] == ["040904b0"], f"string tables {[k for k, _, _ in tables]}")
     if tables:
         strings = {k: v for k, v, _ in tables[0][2]}
-        for name, expected in STRINGS.items():
+        expected_table = expected_strings()
+        for name, expected in expected_table.items():
             check(strings.get(name) == expected, f"{name} is {strings.get(name)!r}, expected {expected!r}")
-        extra = sorted(set(strings) - set(STRINGS))
+        extra = sorted(set(strings) - set(expected_table))
         check(not extra, f"unexpected strings {extra}")
     translations = [(k, v) for k, v, _ in blocks.get("VarFileInfo", [])]
     check(translations == [("Translation", struct.pack("<HH", 0x0409, 1200))],
@@ -190,11 +201,22 @@ def check_manifest(resources):
           "dpiAwareness (2016 key) should be permonitorv2,permonitor")
 
 
+def check_resources(resources, ico):
+    """Everything about the resources, whether read from a .res or from the .exe."""
+    check_icons(resources, ico)
+    check_version(resources)
+    check_manifest(resources)
+    kinds = sorted({kind for kind, _ in resources})
+    check(kinds == [RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST], f"resource types {kinds}")
+    check(all(lang == EN_US for lang, _ in resources.values()), "every resource should be US English")
+
+
 def main():
-    windres, rc, ico, work = sys.argv[1:5]
-    if not IDENTITY:
+    if len(sys.argv) != 6:
         print(__doc__)
         return 2
+    windres, rc, ico, work = sys.argv[1:5]
+    load_identity(sys.argv[5])
     os.makedirs(work, exist_ok=True)
     res = os.path.join(work, "tallyglass.res")
     if os.path.exists(res):
@@ -203,13 +225,7 @@ def main():
     # its own location, as rc.exe does, not by the caller's.
     subprocess.run([windres, "--input-format=rc", "--output-format=res", "-i", os.path.abspath(rc), "-o", res],
                    cwd=work, check=True)
-    resources = read_res(res)
-    check_icons(resources, ico)
-    check_version(resources)
-    check_manifest(resources)
-    kinds = sorted({kind for kind, _ in resources})
-    check(kinds == [RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST], f"resource types {kinds}")
-    check(all(lang == EN_US for lang, _ in resources.values()), "every resource should be US English")
+    check_resources(read_res(res), ico)
     # windres must also be able to read its own output back (a malformed tree would stop it).
     decompiled = subprocess.run([windres, "-i", res, "-O", "rc"], capture_output=True, text=True, check=True).stdout
     check('VALUE "Translation", 0x409, 1200' in decompiled, "decompiled script lacks the translation")

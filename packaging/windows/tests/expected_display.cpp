@@ -1,0 +1,42 @@
+// What the calculator must show for three field texts, from the engine as
+// built for Linux; the Windows program under wine is compared against it.
+//
+//   expected_display symbols|value|refusal <prevalence> <sensitivity> <specificity>
+//
+// symbols: the symbol text; value: the predictive value text; refusal: the
+// message of the refused input. Exits with 1 when the asked-for part does not
+// exist (a refusal for accepted inputs or the other way round).
+#include "engine/DisplayBuilder.h"
+#include "engine/FrequencyCounts.h"
+#include "engine/InputCheck.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string_view>
+#include <variant>
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::cerr << "usage: expected_display symbols|value|refusal <prevalence> <sensitivity> "
+                     "<specificity>\n";
+        return 2;
+    }
+    const std::string_view part = argv[1];
+    const auto checked = tallyglass::checkInputs(argv[2], argv[3], argv[4]);
+    if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
+        if (part != "refusal") {
+            std::cerr << "refused: " << refusal->message;
+            return 1;
+        }
+        std::cout << refusal->message;
+        return 0;
+    }
+    if (part == "refusal") {
+        std::cerr << "the inputs are accepted\n";
+        return 1;
+    }
+    const tallyglass::FrequencyDisplay display = tallyglass::buildFrequencyDisplay(
+        tallyglass::computeFrequencies(std::get<tallyglass::ProportionInputs>(checked)));
+    std::cout << (part == "symbols" ? display.symbolText : display.predictiveValueText);
+    return 0;
+}

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# A session of the real Windows program, unzipped from the portable download
+# and run under wine on a virtual screen with a window manager, driven like a
+# user with the mouse and keys:
+#
+# - at first only the about box (500 x 250) is shown, with its picture (found
+#   beside the program); the calculator follows 4 s after start;
+# - .015, .67 and .91 and Calculate give the engine's symbol text and ".101",
+#   read back through the clipboard, which wine shares with X;
+# - a refused input shows its message box with the engine's message;
+# - "?" shows the help window; File > Exit ends the program with status 0.
+#
+# The expected texts come from the engine as built for Linux (expected_display).
+# Screenshots of the about box, the calculation, the refusal and the help
+# window are left in <work>/screenshots.
+#
+# Usage: wine-session.sh <zip> <expected_display> <work folder>
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine-common.sh
+. "$here/wine-common.sh"
+
+# The calculator's client area: x and y as the window lays out its controls.
+click() {
+    xdotool mousemove --window "$calculator" "$1" $(($2 + menu)) click 1
+}
+
+# Selects all of the control under the point and prints what Ctrl+C copies.
+copy_from() {
+    local before
+    click "$1" "$2"
+    printf '(nothing copied yet)' | xclip -selection clipboard
+    before=$(xclip -o -selection clipboard)
+    xdotool key --delay 100 ctrl+a ctrl+c
+    poll 5 clipboard_changed "$before" || fail "Ctrl+C copied nothing from ($1, $2)"
+    xclip -o -selection clipboard
+}
+clipboard_changed() {
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]
+}
+
+# What wine's clipboard gives, with Windows' CR LF line ends made plain.
+plain() {
+    tr -d '\r'
+}
+
+# The part of the about box where its picture is drawn must be the picture.
+check_about_picture() {
+    local shot="$work/about-window.png" difference
+    import -window "$1" "$shot"
+    difference=$(compare -metric AE -fuzz 2% \
+        <(convert "$shot" -crop 447x70+33+74 +repage png:-) \
+        "$pictures/Emblem350.png" null: 2>&1 || true)
+    [ "$difference" = 0 ] ||
+        fail "the about box does not show Emblem350.png ($difference pixels differ): is it beside the program?"
+}
+
+on_screen() {
+    start_window_manager
+    mkdir -p "$screenshots"
+
+    local started=$SECONDS
+    (cd "$work" && exec "$wine" "$program_dir/Tallyglass.exe") &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true; stop_wineserver' EXIT
+
+    poll 60 find_window about || fail "the about box did not appear"
+    local about=$id
+    local launched_at=$((SECONDS - started))
+    no_window calculator || fail "the calculator is shown together with the about box"
+    echo "about box shown ${launched_at} s after launch"
+    screenshot 01-about.png
+    check_about_picture "$about"
+
+    poll 30 find_window calculator || fail "the calculator did not appear"
+    calculator=$id
+    local handed_over=$((SECONDS - started))
+    [ "$handed_over" -ge 4 ] || fail "the calculator came ${handed_over} s after launch, before the 4 s"
+    no_window about || fail "the about box is still shown next to the calculator"
+    echo "calculator shown ${handed_over} s after launch"
+    eval "$(xdotool getwindowgeometry --shell "$calculator")"
+    menu=$((HEIGHT - 700))
+    xdotool windowactivate --sync "$calculator" 2>/dev/null || xdotool windowfocus --sync "$calculator"
+
+    # The three proportions, typed into the fields, and Calculate.
+    local inputs=(.015 .67 .91) x
+    for x in 76 210 348; do
+        click "$x" 156
+        xdotool type --delay 60 "${inputs[0]}"
+        inputs=("${inputs[@]:1}")
+    done
+    click 70 660
+    if poll 2 find_window message; then
+        fail ".015, .67, .91 were refused"
+    fi
+    sleep 0.5
+    screenshot 02-calculation.png
+
+    local expected actual
+    expected=$("$expected_display" symbols .015 .67 .91 | plain)
+    actual=$(copy_from 400 300 | plain)
+    if [ "$actual" != "$expected" ]; then
+        diff <(echo "$expected") <(echo "$actual") >&2 || true
+        fail "the symbol text differs from the engine's"
+    fi
+    echo "symbol text as the engine's: $(echo "$actual" | wc -l) rows"
+    expected=$("$expected_display" value .015 .67 .91)
+    actual=$(copy_from 807 156 | plain)
+    [ "$actual" = "$expected" ] || fail "the predictive value is '$actual', expected '$expected'"
+    echo "predictive value $actual"
+
+    # A prevalence of 1 is refused with a message box; Ctrl+C in a Windows
+    # message box copies its title and text.
+    click 76 156
+    xdotool key --delay 60 ctrl+a BackSpace
+    xdotool type --delay 60 1
+    click 70 660
+    poll 10 find_window message || fail "a prevalence of 1 showed no message"
+    local message=$id
+    screenshot 03-refusal.png
+    xdotool windowactivate --sync "$message" 2>/dev/null || true
+    printf '(nothing copied yet)' | xclip -selection clipboard
+    xdotool key --delay 100 ctrl+c
+    poll 5 clipboard_changed '(nothing copied yet)' || fail "Ctrl+C copied nothing from the message box"
+    expected=$("$expected_display" refusal 1 .67 .91 | plain)
+    actual=$(xclip -o -selection clipboard | plain)
+    case $actual in
+    *"$expected"*) ;;
+    *) fail "the message box says '$actual', expected '$expected'" ;;
+    esac
+    xdotool key Return
+    poll 10 no_window message || fail "the message box did not close"
+    echo "prevalence 1 refused: $(echo "$expected" | head -1)"
+
+    click 810 660
+    poll 15 find_window help || fail "\"?\" showed no help window"
+    sleep 0.5
+    screenshot 04-help.png
+    echo "help shown"
+
+    # File > Exit with the mouse: the File menu, then its first item.
+    xdotool windowactivate --sync "$calculator" 2>/dev/null || true
+    xdotool mousemove --window "$calculator" 20 $((menu / 2)) click 1
+    sleep 0.5
+    screenshot 05-file-menu.png
+    xdotool mousemove --window "$calculator" 40 $((menu + 12)) click 1
+    poll 15 program_ended || fail "File > Exit did not end the program"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    echo "File > Exit: ended with status 0"
+}
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+if [ "${1:-}" = --on-screen ]; then
+    shift
+    program_dir=$1 expected_display=$2 work=$3 pictures=$4
+    screenshots="$work/screenshots"
+    use_wine_prefix "$work"
+    on_screen
+    exit 0
+fi
+
+[ $# -eq 3 ] || fail "usage: wine-session.sh <zip> <expected_display> <work folder>"
+zip=$1
+expected_display=$(realpath "$2")
+mkdir -p "$3"
+work=$(cd "$3" && pwd)
+[ -f "$zip" ] || fail "$zip is missing: build it with scripts/build windows"
+for tool in xvfb-run xdotool xclip openbox import compare; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
+done
+
+# The portable download, unzipped afresh; the pictures it holds are the reference.
+rm -rf "$work/portable" "$work/screenshots"
+python3 -m zipfile -e "$zip" "$work/portable"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$here/wine-session.sh" --on-screen \
+    "$work/portable" "$expected_display" "$work" "$work/portable"
