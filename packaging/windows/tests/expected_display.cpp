@@ -16,12 +16,12 @@
 #include <variant>
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
+    const std::string_view part = argc == 5 ? argv[1] : "";
+    if (part != "symbols" && part != "value" && part != "refusal") {
         std::cerr << "usage: expected_display symbols|value|refusal <prevalence> <sensitivity> "
                      "<specificity>\n";
         return 2;
     }
-    const std::string_view part = argv[1];
     const auto checked = tallyglass::checkInputs(argv[2], argv[3], argv[4]);
     if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
         if (part != "refusal") {
