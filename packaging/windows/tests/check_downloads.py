@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the portable zip and the program inside it.
 
-usage: check_downloads.py <Tallyglass-<version>-win64.zip> <tallyglass.ico> <identity.json> <pictures folder>
+usage: check_downloads.py <zip> <setup.exe> <tallyglass.ico> <identity.json> <pictures folder>
 
 - The zip holds exactly Tallyglass.exe, the two pictures (the same bytes as
   the sources) and LICENSE.txt, at its top level.
@@ -10,11 +10,14 @@ usage: check_downloads.py <Tallyglass-<version>-win64.zip> <tallyglass.ico> <ide
   read back from the linked file's PE resource tree (not from the .rc).
 - Its import table names only DLLs that come with Windows, so it runs from
   any folder without Qt, libstdc++, libgcc or winpthread DLLs beside it.
+- The installer is a 64-bit program that asks for no administrator rights
+  (asInvoker) and names the program, its version and its publisher.
 """
 
 import os
 import struct
 import sys
+import xml.etree.ElementTree as ET
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
@@ -151,19 +154,44 @@ def check_program(data, ico):
     check_rc.check_resources(pe.resources(), ico)
 
 
+def check_installer(data):
+    pe = PeFile(data)
+    check(pe.machine == IMAGE_FILE_MACHINE_AMD64, f"installer machine {pe.machine:#x}, expected x86-64")
+    resources = pe.resources()
+    manifests = [data for (kind, _), (_, data) in resources.items() if kind == check_rc.RT_MANIFEST]
+    if check(len(manifests) == 1, f"the installer has {len(manifests)} manifests"):
+        v3 = "{urn:schemas-microsoft-com:asm.v3}"
+        root = ET.fromstring(manifests[0].lstrip(b"\xef\xbb\xbf"))
+        level = root.find(f".//{v3}requestedExecutionLevel")
+        check(level is not None and level.get("level") == "asInvoker",
+              f"the installer asks for {None if level is None else level.attrib}, expected asInvoker")
+    if check((check_rc.RT_VERSION, 1) in resources, "the installer has no version record"):
+        _, _, children, _ = check_rc.version_node(resources[(check_rc.RT_VERSION, 1)][1], 0)
+        tables = dict((k, c) for k, _, c in children).get("StringFileInfo", [])
+        strings = {k: v for k, v, _ in tables[0][2]} if tables else {}
+        expected = {"ProductName": "Tallyglass", "ProductVersion": check_rc.IDENTITY.get("packageVersion"),
+                    "FileVersion": check_rc.IDENTITY.get("version"), "CompanyName": check_rc.IDENTITY.get("vendor"),
+                    "LegalCopyright": check_rc.IDENTITY.get("copyright")}
+        for name, value in expected.items():
+            check(strings.get(name) == value, f"installer {name} is {strings.get(name)!r}, expected {value!r}")
+
+
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         print(__doc__)
         return 2
-    zip_path, ico, identity, pictures = sys.argv[1:5]
-    if not os.path.isfile(zip_path):
-        print(f"FAIL: {zip_path} is missing: build it with scripts/build windows")
-        return 1
+    zip_path, installer, ico, identity, pictures = sys.argv[1:6]
+    for path in (zip_path, installer):
+        if not os.path.isfile(path):
+            print(f"FAIL: {path} is missing: build it with scripts/build windows")
+            return 1
     check_rc.load_identity(identity)
     with zipfile.ZipFile(zip_path) as archive:
         check_zip(archive, pictures)
         if "Tallyglass.exe" in archive.namelist():
             check_program(archive.read("Tallyglass.exe"), ico)
+    with open(installer, "rb") as f:
+        check_installer(f.read())
     for message in check_rc.failures:
         print("FAIL:", message)
     print("downloads ok" if not check_rc.failures else f"{len(check_rc.failures)} failure(s)")

@@ -60,25 +60,26 @@ on_screen() {
     start_window_manager
     mkdir -p "$screenshots"
 
-    local started=$SECONDS
+    local started
+    started=$(now_ms)
     (cd "$work" && exec "$wine" "$program_dir/Tallyglass.exe") &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true; stop_wineserver' EXIT
 
     poll 60 find_window about || fail "the about box did not appear"
     local about=$id
-    local launched_at=$((SECONDS - started))
+    local launched_at=$(($(now_ms) - started))
     no_window calculator || fail "the calculator is shown together with the about box"
-    echo "about box shown ${launched_at} s after launch"
+    echo "about box shown ${launched_at} ms after launch"
     screenshot 01-about.png
     check_about_picture "$about"
 
     poll 30 find_window calculator || fail "the calculator did not appear"
     calculator=$id
-    local handed_over=$((SECONDS - started))
-    [ "$handed_over" -ge 4 ] || fail "the calculator came ${handed_over} s after launch, before the 4 s"
+    local handed_over=$(($(now_ms) - started))
+    [ "$handed_over" -ge 4000 ] || fail "the calculator came ${handed_over} ms after launch, before the 4 s"
     no_window about || fail "the about box is still shown next to the calculator"
-    echo "calculator shown ${handed_over} s after launch"
+    echo "calculator shown ${handed_over} ms after launch"
     eval "$(xdotool getwindowgeometry --shell "$calculator")"
     menu=$((HEIGHT - 700))
     xdotool windowactivate --sync "$calculator" 2>/dev/null || xdotool windowfocus --sync "$calculator"
@@ -152,6 +153,7 @@ on_screen() {
     echo "File > Exit: ended with status 0"
 }
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+now_ms() { date +%s%3N; }
 
 if [ "${1:-}" = --on-screen ]; then
     shift
