@@ -5,8 +5,9 @@
 #
 # - at first only the about box (500 x 250) is shown, with its picture (found
 #   beside the program); the calculator follows 4 s after start;
-# - .015, .67 and .91 and Calculate give the engine's symbol text and ".101",
-#   read back through the clipboard, which wine shares with X;
+# - .015, .67 and .91 (typed past the field's limit, with a letter the key
+#   filter drops, and pasted) and Calculate give the engine's symbol text and
+#   ".101", read back through the clipboard, which wine shares with X;
 # - a refused input shows its message box with the engine's message;
 # - "?" shows the help window; File > Exit ends the program with status 0.
 #
@@ -85,12 +86,15 @@ on_screen() {
     xdotool windowactivate --sync "$calculator" 2>/dev/null || xdotool windowfocus --sync "$calculator"
 
     # The three proportions, typed into the fields, and Calculate.
-    local inputs=(.015 .67 .91) x
-    for x in 76 210 348; do
-        click "$x" 156
-        xdotool type --delay 60 "${inputs[0]}"
-        inputs=("${inputs[@]:1}")
-    done
+    # Typed as people type: one key too many for the four-character field,
+    # a letter that the key filter drops, and a value pasted from the clipboard.
+    click 76 156
+    xdotool type --delay 60 .0159
+    click 210 156
+    xdotool type --delay 60 .6x7
+    printf .91 | xclip -selection clipboard
+    click 348 156
+    xdotool key ctrl+v
     click 70 660
     if poll 2 find_window message; then
         fail ".015, .67, .91 were refused"
