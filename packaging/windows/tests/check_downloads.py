@@ -41,6 +41,8 @@ WINDOWS_DLLS = {
     "shell32.dll", "shlwapi.dll", "user32.dll", "userenv.dll", "usp10.dll", "uxtheme.dll",
     "version.dll", "winmm.dll", "winspool.drv", "ws2_32.dll", "wtsapi32.dll",
 }
+# API sets: names that the Windows loader itself maps to its system DLLs.
+API_SET_PREFIX = "api-ms-win-"
 
 
 class PeFile:
@@ -149,7 +151,8 @@ def check_program(data, ico):
     imports = pe.imports()
     print("imports:", ", ".join(imports))
     check(imports, "no import table")
-    foreign = [name for name in imports if name.lower() not in WINDOWS_DLLS]
+    foreign = [name for name in imports
+               if name.lower() not in WINDOWS_DLLS and not name.lower().startswith(API_SET_PREFIX)]
     check(not foreign, f"DLLs that do not come with Windows: {foreign}")
     check_rc.check_resources(pe.resources(), ico)
 

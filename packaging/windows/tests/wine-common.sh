@@ -80,6 +80,16 @@ find_window() {
 }
 no_window() { ! find_window "$1"; }
 
+# Captures the about box (window $1) into $2 and succeeds when the part where
+# it draws its picture is the picture file $3, which the program looks up
+# beside itself. Sets about_difference to the number of differing pixels.
+about_shows_picture() {
+    import -window "$1" "$2" 2>/dev/null || return 1
+    about_difference=$(convert "$2" -crop 447x70+33+74 +repage ppm:- |
+        compare -metric AE -fuzz 2% - "$3" null: 2>&1 || true)
+    [ "$about_difference" = 0 ]
+}
+
 # Saves the whole screen, for people to look at.
 screenshot() {
     import -window root "$screenshots/$1"

@@ -103,7 +103,9 @@ $others"
     "$wine" start /unix "$start_menu/Tallyglass.lnk"
     poll 60 find_window about || fail "the installed program did not start from its shortcut"
     local about=$id
-    screenshot installed-about.png
+    poll 4 about_shows_picture "$about" "$work/about.ppm" "$install_dir/Emblem350.png" ||
+        fail "the installed program's about box does not show its picture ($about_difference pixels differ)"
+    convert "$work/about.ppm" "$screenshots/installed-about.png"
     xdotool windowactivate --sync "$about" 2>/dev/null || true
     xdotool key space
     poll 30 find_window calculator || fail "the installed program showed no calculator"
@@ -148,7 +150,16 @@ if [ "${1:-}" = --on-screen ]; then
     mkdir -p "$screenshots"
     version=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["packageVersion"])' "$identity")
     vendor=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["vendor"])' "$identity")
+    # A prefix nobody has installed into, copied from a pristine one made on
+    # the first run (making one takes wine 15 s or more).
+    rm -rf "$work/prefix"
+    if [ -f "$work/pristine/system.reg" ]; then
+        cp -a "$work/pristine" "$work/prefix"
+    fi
     use_wine_prefix "$work"
+    if [ ! -f "$work/pristine/system.reg" ]; then
+        cp -a "$work/prefix" "$work/pristine.part" && mv "$work/pristine.part" "$work/pristine"
+    fi
     on_screen
     exit 0
 fi
@@ -161,6 +172,5 @@ work=$(cd "$3" && pwd)
 for tool in xvfb-run xdotool openbox import; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
 done
-# A prefix nobody has installed into: the test must see the installer's own work.
-rm -rf "$work/prefix" "$work/home" "$work/screenshots"
+rm -rf "$work/home" "$work/screenshots" "$work/pristine.part"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/wine-installer.sh" --on-screen "$installer" "$(realpath "$2")" "$work"

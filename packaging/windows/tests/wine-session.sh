@@ -46,17 +46,6 @@ plain() {
     tr -d '\r'
 }
 
-# The part of the about box where its picture is drawn must be the picture.
-check_about_picture() {
-    local shot="$work/about-window.png" difference
-    import -window "$1" "$shot"
-    difference=$(compare -metric AE -fuzz 2% \
-        <(convert "$shot" -crop 447x70+33+74 +repage png:-) \
-        "$pictures/Emblem350.png" null: 2>&1 || true)
-    [ "$difference" = 0 ] ||
-        fail "the about box does not show Emblem350.png ($difference pixels differ): is it beside the program?"
-}
-
 on_screen() {
     start_window_manager
     mkdir -p "$screenshots"
@@ -72,8 +61,12 @@ on_screen() {
     local launched_at=$(($(now_ms) - started))
     no_window calculator || fail "the calculator is shown together with the about box"
     echo "about box shown ${launched_at} ms after launch"
-    screenshot 01-about.png
-    check_about_picture "$about"
+    # Wine maps the window a moment before the program has drawn it, and
+    # the box hides itself 4 s after it was made: capture it once drawn.
+    poll 4 about_shows_picture "$about" "$work/about.ppm" "$pictures/Emblem350.png" ||
+        fail "the about box does not show Emblem350.png ($about_difference pixels differ)"
+    convert "$work/about.ppm" "$screenshots/01-about.png"
+    echo "saved $screenshots/01-about.png (the box alone)"
 
     poll 30 find_window calculator || fail "the calculator did not appear"
     calculator=$id
@@ -144,13 +137,23 @@ on_screen() {
     screenshot 04-help.png
     echo "help shown"
 
-    # File > Exit with the mouse: the File menu, then its first item.
+    # Minimized and restored, the calculator comes back as it was.
+    xdotool windowminimize --sync "$calculator"
+    poll 10 no_window calculator || fail "the calculator did not minimize"
     xdotool windowactivate --sync "$calculator" 2>/dev/null || true
+    poll 10 find_window calculator || fail "the calculator did not come back from minimized"
+    echo "minimized and restored"
+
+    # The File menu opened with the mouse shows its two items; Escape closes
+    # it. Then File > Exit from the keyboard, with its mnemonics.
     xdotool mousemove --window "$calculator" 20 $((menu / 2)) click 1
-    sleep 0.5
+    sleep 1
     screenshot 05-file-menu.png
-    xdotool mousemove --window "$calculator" 40 $((menu + 12)) click 1
-    poll 15 program_ended || fail "File > Exit did not end the program"
+    xdotool key Escape
+    sleep 0.5
+    xdotool windowactivate --sync "$calculator" 2>/dev/null || true
+    xdotool key --delay 300 alt+f x
+    poll 15 program_ended || fail "File > Exit (Alt+F, X) did not end the program"
     local status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
