@@ -27,6 +27,29 @@ click() {
     xdotool mousemove --window "$calculator" "$1" $(($2 + menu)) click 1
 }
 
+# The symbol area as drawn (client x 30, y 196, 812 x 400): each of its 20
+# rows on one line, none wrapped, none reaching into the scroll bar's place.
+# Measured 2 pixels inside the frame, from the dark pixels of each pixel row
+# and column: a band of rows with text is one line of symbols.
+check_symbol_rows() {
+    local shot="$work/calculator.ppm" area rows last
+    import -window "$calculator" "$shot"
+    area="808x396+32+$((198 + menu))"
+    rows=$(convert "$shot" -crop "$area" +repage -colorspace gray -threshold 60% -negate \
+        -scale '1x396!' -depth 8 txt:- | sed -n 's/^0,[0-9]*: (\([0-9]*\).*/\1/p' |
+        awk '$1 > 0 && !text { lines++ } { text = $1 > 0 } END { print lines + 0 }')
+    last=$(convert "$shot" -crop "$area" +repage -colorspace gray -threshold 60% -negate \
+        -scale '808x1!' -depth 8 txt:- | sed -n 's/^\([0-9]*\),0: (\([0-9]*\).*/\1 \2/p' |
+        awk '$2 > 0 { last = $1 } END { print last + 0 }')
+    # From the area's own left edge: the crop starts 2 pixels in.
+    last=$((last + 2))
+    echo "symbol area: $rows lines, text up to x $last of its 812 pixels"
+    [ "$rows" -eq 20 ] || fail "the symbol area shows $rows lines of symbols, not 20: rows wrap or overlap"
+    # Frame (1), document margin (2) and the usable width (788) end at 791;
+    # the vertical scroll bar takes the pixels after.
+    [ "$last" -le 791 ] || fail "the symbol rows reach x $last of the area, into the scroll bar's place"
+}
+
 # Selects all of the control under the point and prints what Ctrl+C copies.
 copy_from() {
     local before
@@ -94,6 +117,7 @@ on_screen() {
     fi
     sleep 0.5
     screenshot 02-calculation.png
+    check_symbol_rows
 
     local expected actual
     expected=$("$expected_display" symbols .015 .67 .91 | plain)
