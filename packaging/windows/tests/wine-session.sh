@@ -7,13 +7,15 @@
 #   beside the program); the calculator follows 4 s after start;
 # - .015, .67 and .91 (typed past the field's limit, with a letter the key
 #   filter drops, and pasted) and Calculate give the engine's symbol text and
-#   ".101", read back through the clipboard, which wine shares with X;
+#   ".101", read back through the clipboard, which wine shares with X; the
+#   20 symbol rows are drawn unwrapped, whatever fonts wine offers;
 # - a refused input shows its message box with the engine's message;
-# - "?" shows the help window; File > Exit ends the program with status 0.
+# - "?" shows the help window; the calculator minimizes and comes back;
+#   File > Exit (Alt+F, X) ends the program with status 0.
 #
 # The expected texts come from the engine as built for Linux (expected_display).
-# Screenshots of the about box, the calculation, the refusal and the help
-# window are left in <work>/screenshots.
+# Screenshots are left in <work>/screenshots: 01-about.png, 02-calculation.png,
+# 03-refusal.png, 04-help.png and 05-file-menu.png.
 #
 # Usage: wine-session.sh <zip> <expected_display> <work folder>
 set -euo pipefail
