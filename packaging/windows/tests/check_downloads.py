@@ -4,7 +4,7 @@
 usage: check_downloads.py <zip> <setup.exe> <tallyglass.ico> <identity.json> <pictures folder>
 
 - The zip holds exactly Tallyglass.exe, the two pictures (the same bytes as
-  the sources) and LICENSE.txt, at its top level.
+  the sources) and the licence texts (with CR LF line ends), at its top level.
 - Tallyglass.exe is a 64-bit Windows GUI program whose resource section holds
   icon group 102 with its seven images, the version record and the manifest,
   read back from the linked file's PE resource tree (not from the .rc).
@@ -24,7 +24,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import check_rc  # noqa: E402  (the resource checks shared with the .rc test)
 from check_rc import check  # noqa: E402
 
-ZIP_FILES = ["Tallyglass.exe", "Emblem550.png", "Emblem350.png", "LICENSE.txt"]
+TEXT_FILES = ["LICENSE.txt", "copyright.txt", "LGPL-3.txt", "GPL-3.txt"]
+ZIP_FILES = ["Tallyglass.exe", "Emblem550.png", "Emblem350.png"] + TEXT_FILES
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
 PE32_PLUS = 0x20B
 IMAGE_SUBSYSTEM_WINDOWS_GUI = 2
@@ -137,10 +138,14 @@ def check_zip(archive, pictures):
         if picture in names:
             with open(os.path.join(pictures, picture), "rb") as f:
                 check(archive.read(picture) == f.read(), f"{picture} in the zip differs from the source")
-    if "LICENSE.txt" in names:
-        licence = archive.read("LICENSE.txt")
-        check(licence.startswith(b"MIT License"), "LICENSE.txt is not the MIT licence")
-        check(licence.count(b"\n") == licence.count(b"\r\n"), "LICENSE.txt should have CR LF line ends")
+    texts = {name: archive.read(name) for name in TEXT_FILES if name in names}
+    for name, text in texts.items():
+        check(text.count(b"\n") == text.count(b"\r\n"), f"{name} should have CR LF line ends")
+    check(texts.get("LICENSE.txt", b"").startswith(b"MIT License"), "LICENSE.txt is not the MIT licence")
+    check(b"GNU LESSER GENERAL PUBLIC LICENSE" in texts.get("LGPL-3.txt", b""), "LGPL-3.txt is not the LGPL")
+    copyright_file = texts.get("copyright.txt", b"").decode("utf-8", "replace")
+    check("Files: Tallyglass.exe" in copyright_file and "License: MIT and LGPL-3" in copyright_file,
+          "copyright.txt does not name the licences of the program and the Qt linked into it")
 
 
 def check_program(data, ico):

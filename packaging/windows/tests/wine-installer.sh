@@ -62,8 +62,8 @@ on_screen() {
     start_menu=$(unix_path APPDATA "Microsoft/Windows/Start Menu/Programs")
     [ -d "$install_dir" ] || fail "nothing was installed in $install_dir"
     local files
-    files=$(cd "$install_dir" && ls -A | sort | tr '\n' ' ')
-    [ "$files" = "Emblem350.png Emblem550.png LICENSE.txt Tallyglass.exe Uninstall.exe " ] ||
+    files=$(cd "$install_dir" && ls -A | LC_ALL=C sort | tr '\n' ' ')
+    [ "$files" = "Emblem350.png Emblem550.png GPL-3.txt LGPL-3.txt LICENSE.txt Tallyglass.exe Uninstall.exe copyright.txt " ] ||
         fail "the install folder holds: $files"
     [ -f "$start_menu/Tallyglass.lnk" ] || fail "no Start-menu shortcut in $start_menu"
     grep -aq 'Tallyglass\.exe' "$start_menu/Tallyglass.lnk" ||
