@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the tests that run the Windows program under wine on a virtual
 # screen (sourced, not run).
 
@@ -54,7 +55,6 @@ stop_wineserver() {
 # A window manager, as a desktop has: focus, stacking and frames as users see them.
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
-    window_manager=$!
     poll 20 window_manager_running || fail "openbox did not start"
 }
 window_manager_running() {

@@ -62,7 +62,7 @@ on_screen() {
     start_menu=$(unix_path APPDATA "Microsoft/Windows/Start Menu/Programs")
     [ -d "$install_dir" ] || fail "nothing was installed in $install_dir"
     local files
-    files=$(cd "$install_dir" && ls -A | LC_ALL=C sort | tr '\n' ' ')
+    files=$(find "$install_dir" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
     [ "$files" = "Emblem350.png Emblem550.png GPL-3.txt LGPL-3.txt LICENSE.txt Tallyglass.exe Uninstall.exe copyright.txt " ] ||
         fail "the install folder holds: $files"
     [ -f "$start_menu/Tallyglass.lnk" ] || fail "no Start-menu shortcut in $start_menu"
@@ -94,9 +94,10 @@ $others"
     local estimated installed_kb
     estimated=$(registry_value EstimatedSize | cut -f2)
     installed_kb=$(($(du -sb "$install_dir" | cut -f1) / 1024))
-    [ -n "$estimated" ] && [ $((estimated)) -ge $((installed_kb - 8)) ] &&
-        [ $((estimated)) -le $((installed_kb + 8)) ] ||
+    if [ -z "$estimated" ] || [ $((estimated)) -lt $((installed_kb - 8)) ] ||
+        [ $((estimated)) -gt $((installed_kb + 8)) ]; then
         fail "EstimatedSize is '$estimated' KB, the folder holds $installed_kb KB"
+    fi
     echo "installed into $windows_dir; Apps & Features entry complete (${installed_kb} KB)"
 
     # The installed program, started from its shortcut as a user would.
@@ -124,11 +125,11 @@ $others"
     # A quoted program path, then its arguments, as CreateProcess reads it.
     program=${quiet#\"}
     program=${program%%\"*}
-    arguments=${quiet#\"$program\"}
+    arguments=${quiet#\""$program"\"}
     # shellcheck disable=SC2086 # the arguments are separate words
     "$wine" "$program" $arguments || fail "the uninstaller ended with status $?"
     "$wineserver" --wait
-    [ ! -e "$install_dir" ] || fail "the uninstaller left $(ls -A "$install_dir" | tr '\n' ' ')in $install_dir"
+    [ ! -e "$install_dir" ] || fail "the uninstaller left $(find "$install_dir" -mindepth 1 -printf '%P ')in $install_dir"
     [ ! -e "$start_menu/Tallyglass.lnk" ] || fail "the uninstaller left the Start-menu shortcut"
     "$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left $uninstall_key"
     # Drive C as before, apart from the temporary folder, where the
@@ -172,5 +173,5 @@ work=$(cd "$3" && pwd)
 for tool in xvfb-run xdotool openbox import; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
 done
-rm -rf "$work/home" "$work/screenshots" "$work/pristine.part"
+rm -rf "${work:?}/home" "$work/screenshots" "$work/pristine.part"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/wine-installer.sh" --on-screen "$installer" "$(realpath "$2")" "$work"
