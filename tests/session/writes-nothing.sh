@@ -14,20 +14,8 @@
 # Usage: writes-nothing.sh PROGRAM [accessibility]
 set -euo pipefail
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs a command until it succeeds, for at most $1 seconds.
-poll() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=../shell/common.sh
+. "$(dirname "$0")/../shell/common.sh"
 
 # Runs on the virtual screen: start the program and drive it.
 on_screen() {
@@ -72,11 +60,11 @@ on_screen() {
     # Whether the program holds a connection to the bus at $1 (session, or an address).
     # shellcheck disable=SC2317 # called through poll
     on_bus() {
-        local bus=(--session) name
-        [ "$1" = session ] || bus=(--bus="$1")
-        for name in $(dbus-send "${bus[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        local bus_option=(--session) name
+        [ "$1" = session ] || bus_option=(--bus="$1")
+        for name in $(dbus-send "${bus_option[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.ListNames | sed -n 's/.*string "\(:[^"]*\)".*/\1/p'); do
-            [ "$(dbus-send "${bus[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            [ "$(dbus-send "${bus_option[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
                 awk '/uint32/ {print $2}')" = "$pid" ] && return 0
         done

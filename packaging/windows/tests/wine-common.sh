@@ -2,20 +2,8 @@
 # Shared by the tests that run the Windows program under wine on a virtual
 # screen (sourced, not run).
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs a command until it succeeds, for at most $1 seconds.
-poll() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=../../../tests/shell/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../../tests/shell/common.sh"
 
 find_wine() {
     wine=$(command -v wine || true)
