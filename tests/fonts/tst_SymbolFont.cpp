@@ -1,4 +1,5 @@
 #include "support/UserAlert.h"
+#include "tests/gui/WindowTestSupport.h"
 #include "windows/ControlWnd.h"
 
 #include <QFontDatabase>
@@ -72,10 +73,7 @@ void tst_SymbolFont::columnsLineUp() {
 
     ControlWnd wnd;
     QVERIFY(QTest::qWaitForWindowExposed(&wnd));
-    wnd.prevFld()->setText(prevalence);
-    wnd.senFld()->setText(sensitivity);
-    wnd.specFld()->setText(specificity);
-    QTest::mousePress(wnd.calcBtn(), Qt::LeftButton);
+    windowtest::calculate(&wnd, prevalence, sensitivity, specificity);
     QCoreApplication::processEvents();
 
     // Every character of every row starts where its column does: at its

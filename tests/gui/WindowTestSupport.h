@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/Tallyglass.h"
+#include "windows/ControlWnd.h"
 
 #include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QTextBlock>
@@ -10,7 +13,8 @@
 #include <QWidget>
 
 // What the window suites share: reading back bold text, bringing a window to
-// the front, and a main() that starts the way the program does.
+// the front, a calculation as a user makes it, and a main() that starts the
+// way the program does.
 namespace windowtest {
 
 // The characters of a document that are set in bold, in document order, and
@@ -45,6 +49,16 @@ inline bool activate(QWidget* window) {
     window->raise();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// The three proportions typed into their fields, then a click on Calculate.
+inline void calculate(ControlWnd* wnd, const QString& prevalence, const QString& sensitivity,
+                      const QString& specificity) {
+    wnd->prevFld()->setText(prevalence);
+    wnd->senFld()->setText(sensitivity);
+    wnd->specFld()->setText(specificity);
+    QTest::mousePress(wnd->calcBtn(), Qt::LeftButton);
+    QTest::mouseRelease(wnd->calcBtn(), Qt::LeftButton);
 }
 
 } // namespace windowtest

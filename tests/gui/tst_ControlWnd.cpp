@@ -136,11 +136,7 @@ void tst_ControlWnd::cleanup() {
 
 void tst_ControlWnd::calculate(const QString& prevalence, const QString& sensitivity,
                                const QString& specificity) {
-    m_wnd->prevFld()->setText(prevalence);
-    m_wnd->senFld()->setText(sensitivity);
-    m_wnd->specFld()->setText(specificity);
-    QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
-    QTest::mouseRelease(m_wnd->calcBtn(), Qt::LeftButton);
+    windowtest::calculate(m_wnd, prevalence, sensitivity, specificity);
 }
 
 QLineEdit* tst_ControlWnd::field(const QString& name) const {

@@ -1,3 +1,4 @@
+#include "WindowTestSupport.h"
 #include "support/TextFit.h"
 #include "support/UserAlert.h"
 #include "windows/ControlWnd.h"
@@ -87,10 +88,7 @@ void tst_ControlWndFontFit::rowsStayOneLine() {
     QTextEdit* area = wnd.ddFld();
     QVERIFY(TextFit::keepsColumns(area->font(), QStringLiteral("( + - \u00f8 o )")));
 
-    wnd.prevFld()->setText(prevalence);
-    wnd.senFld()->setText(sensitivity);
-    wnd.specFld()->setText(specificity);
-    QTest::mousePress(wnd.calcBtn(), Qt::LeftButton);
+    windowtest::calculate(&wnd, prevalence, sensitivity, specificity);
     QCoreApplication::processEvents();
     verifyEveryRowIsOneLine(area);
 

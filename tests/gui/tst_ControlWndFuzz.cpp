@@ -472,11 +472,8 @@ void tst_ControlWndFuzz::foundByFuzzing() {
     // there) must not carry the bold into what comes next.
     QFETCH(QString, then);
     const auto calculate = [this](const char* prevalence) {
-        m_wnd->prevFld()->setText(QLatin1String(prevalence));
-        m_wnd->senFld()->setText(QStringLiteral(".67"));
-        m_wnd->specFld()->setText(QStringLiteral(".91"));
-        QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
-        QTest::mouseRelease(m_wnd->calcBtn(), Qt::LeftButton);
+        windowtest::calculate(m_wnd, QLatin1String(prevalence), QStringLiteral(".67"),
+                              QStringLiteral(".91"));
     };
     calculate(".5");
     QTextEdit* area = m_wnd->ddFld();
@@ -521,11 +518,8 @@ void tst_ControlWndFuzz::resultFieldAfterAValueOf1() {
     QFETCH(QString, typed);
     QFETCH(QString, after);
 
-    m_wnd->prevFld()->setText(QStringLiteral(".9"));
-    m_wnd->senFld()->setText(QStringLiteral(".5"));
-    m_wnd->specFld()->setText(QStringLiteral(".996"));
-    QTest::mousePress(m_wnd->calcBtn(), Qt::LeftButton);
-    QTest::mouseRelease(m_wnd->calcBtn(), Qt::LeftButton);
+    windowtest::calculate(m_wnd, QStringLiteral(".9"), QStringLiteral(".5"),
+                          QStringLiteral(".996"));
     QLineEdit* result = m_wnd->pppFld();
     QCOMPARE(result->text(), QStringLiteral("1.000"));
 
