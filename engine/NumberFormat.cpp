@@ -1,10 +1,11 @@
 #include "engine/NumberFormat.h"
 
+#include "engine/DecimalConversion.h"
+
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace tallyglass {
 
@@ -17,15 +18,9 @@ constexpr bool isDigit(char c) {
 // Exact check behind the fast tie test: the text of the value at 15
 // significant digits, fixed notation, ends in ".5" followed by zeros.
 bool showsHalfAtFifteenDigits(double magnitude, int decade) {
-    std::array<char, 64> text{};
-    const int decimals = 14 - decade;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::fixed, decimals);
-    const char* p = result.ptr;
-    while (p != text.data() && p[-1] == '0') {
-        --p;
-    }
-    return p - text.data() >= 2 && p[-1] == '5' && p[-2] == '.';
+    const std::string text = fixedText(magnitude, 14 - decade);
+    const std::size_t end = text.find_last_not_of('0') + 1;
+    return end >= 2 && text[end - 1] == '5' && text[end - 2] == '.';
 }
 
 // magnitude lies in [floor + 0.25, floor + 0.5) and below 1e14. It is a tie
@@ -69,52 +64,21 @@ char* writeDigits(char* out, std::uint64_t value) {
 
 constexpr double twoPow52 = 4503599627370496.0;
 
-// A finite whole value of any size (up to 309 digits) with the given number
-// of zero decimals; to_chars writes it exactly and ignores the locale.
-std::string wholeNumberText(double whole, int decimals) {
-    std::array<char, 320> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), whole,
-                                      std::chars_format::fixed, decimals);
-    return std::string(text.data(), result.ptr);
-}
-
 } // namespace
 
 double parseProportion(std::string_view text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* p = begin;
-    while (p != end && isDigit(*p)) {
-        ++p;
+    const auto integerEnd = static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), isDigit) - text.begin());
+    std::string_view fraction;
+    if (integerEnd < text.size() && text[integerEnd] == '.') {
+        fraction = text.substr(integerEnd + 1);
+        fraction = fraction.substr(
+            0, static_cast<std::size_t>(
+                   std::find_if_not(fraction.begin(), fraction.end(), isDigit) - fraction.begin()));
     }
-    const char* const integerEnd = p;
-    bool hasDigit = integerEnd != begin;
-    if (p != end && *p == '.') {
-        ++p;
-        const char* const fractionBegin = p;
-        while (p != end && isDigit(*p)) {
-            ++p;
-        }
-        hasDigit = hasDigit || p != fractionBegin;
-    }
-    if (!hasDigit) {
-        return 0.0;
-    }
-    // Only the digits and the point are handed on, so no sign, exponent,
-    // "inf" or hex form can be read; from_chars ignores the locale.
-    double value = 0.0;
-    const auto result = std::from_chars(begin, p, value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        bool wholePartNonZero = false;
-        for (const char* q = begin; q != integerEnd; ++q) {
-            wholePartNonZero = wholePartNonZero || *q != '0';
-        }
-        return wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    if (result.ec != std::errc{}) {
-        return 0.0;
-    }
-    return value;
+    // Only the digits are handed on, so no sign, exponent, "inf" or hex form
+    // can be read, and the locale plays no part. No digit at all gives 0.
+    return nearestDouble(text.substr(0, integerEnd), fraction);
 }
 
 double roundToWhole(double product) {
@@ -145,7 +109,7 @@ std::string formatProportion(double value) {
     const double magnitude = std::fabs(value);
     if (!(magnitude < twoPow52)) {
         // Already whole: no rounding left to do, just the digits.
-        return wholeNumberText(value, 3);
+        return fixedText(value, 3);
     }
     // Left uninitialised on purpose: only the written part is read.
     std::array<char, 32> text;
@@ -174,7 +138,7 @@ std::string formatCount(double count) {
     }
     const double whole = roundToWhole(count);
     if (!(std::fabs(whole) < 18446744073709551616.0)) {
-        return wholeNumberText(whole, 0);
+        return fixedText(whole, 0);
     }
     // Left uninitialised on purpose: only the written part is read.
     std::array<char, 32> text;
