@@ -1,0 +1,296 @@
+// The web edition in Debian's chromium, driven by playwright-core: the worked
+// example and a table of cases, the input rules, keyboard-only use, axe-core,
+// offline use, a clean console, print, and screenshots for a person to look at.
+//
+//   TALLYGLASS_WEB_SITE=build/web TALLYGLASS_WEB_NODE_MODULES=build/node/node_modules
+//   TALLYGLASS_WEB_NODE_MODULE=<tallyglass-engine-node.cjs> TALLYGLASS_WEB_ARTIFACTS=<dir>
+//   node --test tests/web/browser.test.mjs
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { chromiumOptions, startServer } from './server.mjs';
+
+const modules = process.env.TALLYGLASS_WEB_NODE_MODULES;
+const require = createRequire(join(modules, 'noop.js'));
+const { chromium } = require('playwright-core');
+const axePath = require.resolve('axe-core/axe.min.js');
+const artifacts = process.env.TALLYGLASS_WEB_ARTIFACTS ?? '.';
+const screenshots = join(artifacts, 'screenshots');
+
+let server;
+let browser;
+let engine;
+
+before(async () => {
+  server = await startServer(process.env.TALLYGLASS_WEB_SITE);
+  browser = await chromium.launch(chromiumOptions);
+  const modulePath = process.env.TALLYGLASS_WEB_NODE_MODULE;
+  engine = await require(modulePath)({
+    wasmBinary: readFileSync(modulePath.replace(/\.cjs$/, '.wasm')) });
+  mkdirSync(screenshots, { recursive: true });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A page in a context of its own that notes console errors, page errors and
+// every request to another origin; check() fails the test on any of them.
+async function openPage(options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  context.on('request', (request) => {
+    if (new URL(request.url()).origin !== server.origin) {
+      problems.push(`request to another origin: ${request.url()}`);
+    }
+  });
+  await page.goto(server.url);
+  await page.waitForFunction(() => document.readyState === 'complete');
+  return {
+    page,
+    context,
+    async check() {
+      assert.deepEqual(problems, []);
+      const cookies = await context.cookies();
+      assert.deepEqual(cookies, []);
+      const stored = await page.evaluate(() => localStorage.length + sessionStorage.length);
+      assert.equal(stored, 0);
+      await context.close();
+    },
+  };
+}
+
+const fieldIds = ['prevFld', 'senFld', 'specFld'];
+const messageIds = ['prevMsg', 'senMsg', 'specMsg'];
+
+async function calculate(page, texts) {
+  for (const [index, text] of texts.entries()) {
+    await page.fill(`#${fieldIds[index]}`, text);
+  }
+  await page.press('#specFld', 'Enter');
+}
+
+// [texts, predictive value, caption] for results; [texts, refused field] for refusals.
+const results = [
+  [['.015', '.67', '.91'], '.101', '10 ÷ (10 + 89)'], // the worked example
+  [['0.01', '.67', '.91'], '.073', '7 ÷ (7 + 89)'], // the field keeps 0.01
+  [['.001', '.999', '.999'], '.500', '1 ÷ (1 + 1)'], // n = 1
+  [['.999', '.999', '.001'], '.999', '998 ÷ (998 + 1)'], // n = 999
+  [['.001', '.4', '.5'], '.000', '0 ÷ (0 + 499)'], // predictive value 0
+  [['.5', '.5', '.999'], '1.000', '250 ÷ (250 + 0)'], // predictive value 1
+  [['.025', '.58', '.9'], '.134', '15 ÷ (15 + 97)'], // 25 x .58 = 14.5 rounds up
+  [['.01', '.85', '.5'], '.018', '9 ÷ (9 + 495)'], // 10 x .85 = 8.5 rounds up
+  [['.1', '.05', '.995'], '.556', '5 ÷ (5 + 4)'], // 900 x .995 = 895.5 rounds up
+];
+const refusals = [
+  [['', '.67', '.91'], 0],
+  [['1', '.67', '.91'], 0],
+  [['.', '.67', '.91'], 0],
+  [['.5', '0', '.91'], 1],
+  [['.5', '.000', '.91'], 1],
+  [['.5', '.5', '1.'], 2],
+  [['.5', '.5', ''], 2],
+];
+
+test('results: the predictive value, its caption, the grid and the announcement', async () => {
+  const { page, check } = await openPage();
+  for (const [texts, value, caption] of results) {
+    await calculate(page, texts);
+    const expected = engine.calculate(...texts);
+    assert.equal(await page.textContent('#pppFld'), value, texts.join(' '));
+    assert.equal(await page.textContent('#ppTxt'), caption, texts.join(' '));
+    assert.equal(expected.predictiveValueText, value);
+    const grid = await page.textContent('#ddFld');
+    assert.equal(grid, expected.symbolText.replaceAll('\r\n', '\n'));
+    const rows = grid.split('\n').filter((row) => row !== '');
+    assert.equal(rows.length, 20);
+    // The emphasised part is the engine's range: the group but its closing entry.
+    const group = await page.$eval('#ddFld strong', (element) => element.textContent);
+    assert.equal(group.length, expected.emphasisLength);
+    assert.equal(await page.$eval('#ddFld strong', (e) => getComputedStyle(e).fontWeight), '900');
+    assert.equal(await page.textContent('#resultNotice'), expected.announcement);
+    assert.ok(await page.isVisible('#result'));
+  }
+  await check();
+});
+
+test('refusals: the engine message beside its field, announced, with the focus there', async () => {
+  const { page, check } = await openPage();
+  for (const [texts, field] of refusals) {
+    await calculate(page, texts);
+    const expected = engine.calculate(...texts);
+    assert.equal(expected.accepted, false);
+    const message = await page.textContent(`#${messageIds[field]}`);
+    assert.equal(message, expected.message.replace(/\r\n$/, ''), texts.join(' '));
+    assert.match(message, /^Enter (prevalence rate|sensitivity|specifity) of >\.000 and less than 1\.$/);
+    assert.equal(await page.getAttribute(`#${fieldIds[field]}`, 'aria-invalid'), 'true');
+    assert.match(await page.getAttribute(`#${fieldIds[field]}`, 'aria-describedby'),
+      new RegExp(`\\b${messageIds[field]}\\b`));
+    assert.equal(await page.evaluate(() => document.activeElement.id), fieldIds[field]);
+    assert.equal(await page.isVisible('#result'), false);
+    for (const other of [0, 1, 2].filter((index) => index !== field)) {
+      assert.equal(await page.getAttribute(`#${fieldIds[other]}`, 'aria-invalid'), null);
+    }
+    assert.equal(await page.inputValue(`#${fieldIds[field]}`), texts[field]);
+  }
+  // A calculation after a refusal takes the message away.
+  await calculate(page, ['.015', '.67', '.91']);
+  assert.equal(await page.textContent('#prevMsg'), '');
+  assert.equal(await page.getAttribute('#prevFld', 'aria-invalid'), null);
+  await check();
+});
+
+test('input rules: keys and pastes as on the desktop, refusals said beside the field', async () => {
+  const { page, context, check } = await openPage();
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const field = '#prevFld';
+  await page.focus(field);
+  await page.keyboard.type('0.01');
+  assert.equal(await page.inputValue(field), '0.01');
+  await page.keyboard.type('5');
+  assert.equal(await page.inputValue(field), '.015');
+  assert.equal(await page.textContent('#prevMsg'), '');
+  for (const key of ['5', 'a', '-', ' ']) {
+    await page.keyboard.type(key);
+    assert.equal(await page.inputValue(field), '.015', `after ${key}`);
+    assert.notEqual(await page.textContent('#prevMsg'), '');
+  }
+  assert.equal(await page.getAttribute('#prevMsg', 'aria-live'), 'assertive');
+  const paste = async (text) => {
+    await page.fill(field, '');
+    await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+    await page.focus(field);
+    await page.keyboard.press('Control+V');
+    return page.inputValue(field);
+  };
+  assert.equal(await paste(' .5\r\n'), '.5');
+  assert.equal(await paste('0.015'), '.015');
+  assert.equal(await paste('12345'), '');
+  assert.notEqual(await page.textContent('#prevMsg'), '');
+  assert.equal(await paste('.25'), '.25');
+  assert.equal(await page.textContent('#prevMsg'), '');
+  await page.keyboard.type('.');
+  assert.equal(await page.inputValue(field), '.25', 'a second point');
+  await check();
+});
+
+test('keyboard only: fill, calculate, read the result, help, clear', async () => {
+  const { page, check } = await openPage();
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'prevFld');
+  await page.keyboard.type('.015');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('.67');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('.91');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#result:not([hidden])');
+  assert.match(await page.textContent('#resultNotice'), /^Positive predictive value \.101, 10 ÷ \(10 \+ 89\)\. 15 of 1,000 cases have the condition/);
+  // Tab reaches the grid, whose box scrolls when it is too wide.
+  const order = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ['calcBtn', 'clearBtn', 'ddBox', 'helpBtn', 'aboutBtn']);
+  await page.focus('#helpBtn');
+  await page.keyboard.press('Enter');
+  assert.ok(await page.evaluate(() => document.getElementById('helpWnd').open));
+  assert.match(await page.textContent('#helpWnd .help-text'), /Gigerenzer/);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.getElementById('helpWnd').open), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'helpBtn');
+  // F1 opens help too, as on the desktop.
+  await page.keyboard.press('F1');
+  assert.ok(await page.evaluate(() => document.getElementById('helpWnd').open));
+  await page.keyboard.press('Escape');
+  await page.focus('#clearBtn');
+  await page.keyboard.press('Enter');
+  for (const id of fieldIds) {
+    assert.equal(await page.inputValue(`#${id}`), '');
+  }
+  assert.equal(await page.isVisible('#result'), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'prevFld');
+  await check();
+});
+
+test('axe-core: no WCAG 2.1 A or AA violation, first, result and refusal, light and dark', async () => {
+  for (const colorScheme of ['light', 'dark']) {
+    // The tests inject axe-core, which the page's own policy would refuse.
+    const { page, check } = await openPage({ colorScheme, bypassCSP: true });
+    await page.addScriptTag({ path: axePath });
+    const audit = async (state) => {
+      const violations = await page.evaluate(async () => {
+        const results = await window.axe.run(document, {
+          runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+        return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+      });
+      assert.deepEqual(violations, [], `${state}, ${colorScheme}`);
+    };
+    await audit('first');
+    await calculate(page, ['.015', '.67', '.91']);
+    await audit('result');
+    await calculate(page, ['.015', '0', '.91']);
+    await audit('refusal');
+    await page.click('#helpBtn');
+    await audit('help');
+    await check();
+  }
+});
+
+test('offline: after one visit the page opens and calculates with no network', async () => {
+  const { page, context, check } = await openPage();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const seen = server.requests.length;
+  await context.setOffline(true);
+  await page.reload();
+  await calculate(page, ['.015', '.67', '.91']);
+  assert.equal(await page.textContent('#pppFld'), '.101');
+  assert.equal(server.requests.length, seen, 'nothing reached the server');
+  await context.setOffline(false);
+  await check();
+});
+
+test('print: result and grid on one page, no buttons', async () => {
+  const { page, check } = await openPage();
+  await calculate(page, ['.015', '.67', '.91']);
+  await page.emulateMedia({ media: 'print' });
+  for (const id of ['calcBtn', 'clearBtn', 'helpBtn', 'aboutBtn']) {
+    assert.equal(await page.isVisible(`#${id}`), false, id);
+  }
+  assert.ok(await page.isVisible('#ddFld'));
+  const pdf = await page.pdf({ format: 'A4' });
+  const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? [];
+  assert.equal(pages.length, 1);
+  await check();
+});
+
+test('layout: no page scroll sideways at 320 px and at 200 % zoom; screenshots', async () => {
+  for (const [width, height, scale] of [[320, 640, 1], [640, 400, 2]]) {
+    const { page, check } = await openPage({ viewport: { width, height }, deviceScaleFactor: scale });
+    await calculate(page, ['.015', '.67', '.91']);
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth
+      - document.documentElement.clientWidth);
+    assert.equal(overflow, 0, `${width} px wide`);
+    await check();
+  }
+  for (const [width, height] of [[360, 740], [1280, 800]]) {
+    for (const colorScheme of ['light', 'dark']) {
+      const { page, check } = await openPage({ viewport: { width, height }, colorScheme });
+      await calculate(page, ['.015', '.67', '.91']);
+      await page.screenshot({ path: join(screenshots, `${width}x${height}-${colorScheme}.png`),
+        fullPage: true });
+      await check();
+    }
+  }
+});

@@ -1,0 +1,60 @@
+# Writes the web edition's site into SITE and its zip beside it:
+#   cmake -DSOURCE=web -DPROJECT_SOURCE=. -DIDENTITY=identity.cmake
+#         -DMODULE=<tallyglass-engine.mjs> -DSITE=build/web -P AssembleSite.cmake
+# The site is plain files with relative addresses, for any static host.
+include("${IDENTITY}")
+
+file(REMOVE_RECURSE "${SITE}")
+file(MAKE_DIRECTORY "${SITE}")
+
+get_filename_component(module_dir "${MODULE}" DIRECTORY)
+file(COPY_FILE "${MODULE}" "${SITE}/tallyglass-engine.mjs")
+file(COPY_FILE "${module_dir}/tallyglass-engine.wasm" "${SITE}/tallyglass-engine.wasm")
+foreach(name app.js field-rules.js style.css)
+    file(COPY_FILE "${SOURCE}/${name}" "${SITE}/${name}")
+endforeach()
+set(icons "${PROJECT_SOURCE}/resources/icon")
+file(COPY_FILE "${icons}/tallyglass.svg" "${SITE}/tallyglass.svg")
+file(COPY_FILE "${icons}/hicolor/128x128/apps/tallyglass.png" "${SITE}/tallyglass-128.png")
+file(COPY_FILE "${icons}/hicolor/256x256/apps/tallyglass.png" "${SITE}/tallyglass-256.png")
+file(COPY_FILE "${PROJECT_SOURCE}/resources/Emblem350.svg" "${SITE}/Emblem350.svg")
+
+# The help text is the desktop program's: one paragraph per block of lines.
+file(READ "${PROJECT_SOURCE}/resources/help.txt" help)
+string(REPLACE "\r" "" help "${help}")
+string(REPLACE "&" "&amp;" help "${help}")
+string(REPLACE "<" "&lt;" help "${help}")
+string(REPLACE ">" "&gt;" help "${help}")
+string(STRIP "${help}" help)
+string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n<p>" help "${help}")
+set(TALLYGLASS_HELP_HTML "<p>${help}</p>")
+
+configure_file("${SOURCE}/index.html.in" "${SITE}/index.html" @ONLY)
+configure_file("${SOURCE}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
+
+# The service worker caches every file (and the folder's address, which is
+# index.html); its cache is named after their digest.
+file(GLOB files RELATIVE "${SITE}" "${SITE}/*")
+list(SORT files)
+set(contents "")
+set(list "'./'")
+foreach(name IN LISTS files)
+    file(SHA256 "${SITE}/${name}" digest)
+    string(APPEND contents "${name} ${digest}\n")
+    string(APPEND list ", '${name}'")
+endforeach()
+string(SHA256 TALLYGLASS_WEB_DIGEST "${contents}")
+string(SUBSTRING "${TALLYGLASS_WEB_DIGEST}" 0 16 TALLYGLASS_WEB_DIGEST)
+set(TALLYGLASS_WEB_FILES "${list}")
+configure_file("${SOURCE}/sw.js.in" "${SITE}/sw.js" @ONLY)
+
+get_filename_component(parent "${SITE}" DIRECTORY)
+get_filename_component(folder "${SITE}" NAME)
+set(zip "${parent}/${TALLYGLASS_NAME}-${TALLYGLASS_VERSION}-web.zip")
+file(REMOVE "${zip}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf "${zip}" --format=zip "${folder}"
+    WORKING_DIRECTORY "${parent}" RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "could not write ${zip}")
+endif()
+message(STATUS "Web edition: ${SITE} and ${zip}")

@@ -1,0 +1,48 @@
+// The input rules of the three fields, as on the desktop: at most four
+// characters, digits and one point. A pasted or dropped value loses the blanks
+// around it and one line break after it. A leading "0" before the point goes
+// when it alone keeps the result from fitting ("0.015" gives ".015").
+// No number is read here: the engine does that.
+
+export const fieldLength = 4;
+
+const fits = (text) => text.length <= fieldLength && /^[0-9]*\.?[0-9]*$/.test(text);
+
+const isBlank = (c) => c === ' ' || c === '\t' || c === '\u00a0';
+
+function trimBlanks(text) {
+  let start = 0;
+  let end = text.length;
+  while (start < end && isBlank(text[start])) start += 1;
+  while (end > start && isBlank(text[end - 1])) end -= 1;
+  return text.slice(start, end);
+}
+
+// The value inside a pasted or dropped text.
+export function trimmedValue(inserted) {
+  let value = trimBlanks(inserted);
+  if (value.endsWith('\r\n')) {
+    value = value.slice(0, -2);
+  } else if (value.endsWith('\n') || value.endsWith('\r')) {
+    value = value.slice(0, -1);
+  }
+  return trimBlanks(value);
+}
+
+// The field after inserting `inserted` over [start, end) of `text`, with the
+// caret after the insertion, or null when the field must keep its text.
+export function editedField(text, start, end, inserted, pasted) {
+  const value = pasted ? trimmedValue(inserted) : inserted;
+  if (value === '') {
+    return null;
+  }
+  const result = text.slice(0, start) + value + text.slice(end);
+  const caret = start + value.length;
+  if (fits(result)) {
+    return { text: result, caret };
+  }
+  if (result.startsWith('0.') && fits(result.slice(1))) {
+    return { text: result.slice(1), caret: Math.max(caret - 1, 0) };
+  }
+  return null;
+}
