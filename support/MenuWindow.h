@@ -22,6 +22,9 @@ public:
     // Runs the handler registered under name; false when there is none or it declined.
     bool runMenuHandler(const QString& name);
 
+    // Opens the first menu, as F10 does.
+    void openMenuBar();
+
 protected:
     void addMenuHandler(const QString& name, MenuHandler handler);
 

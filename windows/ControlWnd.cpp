@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -36,6 +35,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 
 namespace {
@@ -45,11 +45,17 @@ constexpr int clientHeight = 700;
 
 // Typing, paste and drop all go through the validator, so a field never holds
 // more than four digits and points, and no sign or letter reaches the engine.
-constexpr int fieldLength = 4;
 const auto fieldPattern = QStringLiteral("[0-9.]{0,4}");
 // pppFld also shows a value of 1 as "1.000". Its validator must accept that
 // text: Qt reverts an invalid edit only when the text before it was valid.
 const auto resultPattern = QStringLiteral("[0-9.]{0,4}|1\\.000");
+// Qt's own length limit would refuse the part of a paste beyond it before the
+// validator refuses the whole, and so beep twice for one paste; the patterns
+// hold the real limit.
+constexpr int noLengthLimit = std::numeric_limits<int>::max();
+
+// Moves the focus to the result and reads it again to a screen reader.
+const QKeySequence readAgainKey(Qt::ALT | Qt::Key_R);
 
 constexpr int ratioSize = 10;
 
@@ -241,14 +247,10 @@ void ControlWnd::fitToScreen() {
 void ControlWnd::createControls() {
     const QFont plain12 = systemFont(12, false);
     const QFont bold12 = systemFont(12, true);
-    // What the captions' tooltip ">0 & <1" says, for a screen reader in the field.
-    const QString validRange =
-        QStringLiteral("A proportion greater than 0 and less than 1, such as .015");
 
     m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
     m_prevFld->setAccessibleName(QStringLiteral("Prevalence Rate"));
-    m_prevFld->setAccessibleDescription(validRange);
     m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
                           QStringLiteral("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
     m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40},
@@ -257,10 +259,9 @@ void ControlWnd::createControls() {
     m_helpBtn = makeButton(QStringLiteral("helpBtn"), {770, 640, 80, 40}, QStringLiteral("?"),
                            systemFont(16, true));
     m_helpBtn->setAccessibleName(QStringLiteral("Help"));
+    // The platform's help key presses "?", and so a screen reader names it as its key.
+    m_helpBtn->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m_helpBtn, &QPushButton::pressed, this, &ControlWnd::helpBtn_MouseDown);
-    // The platform's help key does what "?" does.
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(helpKey, &QShortcut::activated, this, &ControlWnd::helpBtn_MouseDown);
     m_calcBtn = makeButton(QStringLiteral("calcBtn"), {30, 640, 80, 40},
                            QStringLiteral("&Calculate"), plain12);
     connect(m_calcBtn, &QPushButton::pressed, this, &ControlWnd::calcBtn_MouseDown);
@@ -269,14 +270,13 @@ void ControlWnd::createControls() {
     m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12, fieldPattern,
                          KeyFiltering::throughKeyFilter);
     m_senFld->setAccessibleName(QStringLiteral("Sensitivity"));
-    m_senFld->setAccessibleDescription(validRange);
     createBanner();
     m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20},
                           QStringLiteral("Specifity"), bold12, Qt::AlignHCenter, nullptr);
     m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
-    m_specFld->setAccessibleName(QStringLiteral("Specifity"));
-    m_specFld->setAccessibleDescription(validRange);
+    // The caption keeps its designed text; a screen reader gets the word right.
+    m_specFld->setAccessibleName(QStringLiteral("Specificity"));
     m_pppTxt = makeLabel(QStringLiteral("pppTxt"), {508, 137, 276, 39},
                          QStringLiteral("Of those who test positive, the\n"
                                         "proportion that actually have the condition:"),
@@ -285,6 +285,7 @@ void ControlWnd::createControls() {
     m_pppFld = makeField(QStringLiteral("pppFld"), {772, 145, 70, 22}, bold12, resultPattern,
                          KeyFiltering::none);
     setTextColour(m_pppFld, resultOrange);
+    // Clicked, or reached by its own key; never by Tab.
     m_pppFld->setFocusPolicy(Qt::ClickFocus);
     m_pppFld->setAccessibleName(m_pppTxt->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     m_pppFld->hide();
@@ -314,6 +315,31 @@ void ControlWnd::createControls() {
     // Only the three proportions are tab stops; Tab from specFld wraps to prevFld.
     QWidget::setTabOrder(m_prevFld, m_senFld);
     QWidget::setTabOrder(m_senFld, m_specFld);
+    nameTheKeys();
+}
+
+void ControlWnd::nameTheKeys() {
+    const auto keyName = [](const QKeySequence& keys) {
+        return keys.toString(QKeySequence::NativeText);
+    };
+    // The buttons never take the focus: a sighted keyboard user learns their
+    // keys from the tooltips, a screen reader from their key bindings.
+    for (QPushButton* button : {m_calcBtn, m_clearBtn, m_helpBtn}) {
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(button->accessibleName(), keyName(button->shortcut())));
+    }
+    // The fields are where the keyboard is, so each names every key. What the
+    // captions' tooltip ">0 & <1" says comes first.
+    const QString description =
+        QStringLiteral("A proportion greater than 0 and less than 1, such as .015. %1 calculates, "
+                       "%2 reads the result again, %3 clears, %4 opens the help.")
+            .arg(keyName(m_calcBtn->shortcut()), keyName(readAgainKey),
+                 keyName(m_clearBtn->shortcut()), keyName(m_helpBtn->shortcut()));
+    for (QLineEdit* input : {m_prevFld, m_senFld, m_specFld}) {
+        input->setAccessibleDescription(description);
+    }
+    auto* readAgain = new QShortcut(readAgainKey, this);
+    connect(readAgain, &QShortcut::activated, this, &ControlWnd::readResultAgain);
 }
 
 QLabel* ControlWnd::makeLabel(const QString& name, const QRect& geometry, const QString& text,
@@ -337,18 +363,14 @@ QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, con
     field->setAlignment(Qt::AlignCenter);
     setTextColour(field, textBlack);
     setPaper(field);
+    // A value is taken whole or not at all: the pattern holds the
+    // four-character limit. Whatever the field refuses (a key when it is
+    // full, a paste that does not fit) sounds the beep, like a key the filter drops.
+    field->setMaxLength(noLengthLimit);
+    field->setValidator(new InputFieldValidator(field, pattern));
+    connect(field, &QLineEdit::inputRejected, this, [] { UserAlert::beep(); });
     if (filtering == KeyFiltering::throughKeyFilter) {
-        // A proportion the user enters is taken whole or not at all: the
-        // pattern holds the four-character limit, and Qt's own length limit
-        // stays out of the way, since it would cut a longer value silently.
-        // Whatever the field refuses (a key when it is full, a paste that
-        // does not fit) sounds the beep, like a key the filter drops.
-        field->setValidator(new InputFieldValidator(field, pattern));
-        connect(field, &QLineEdit::inputRejected, this, [] { UserAlert::beep(); });
         field->installEventFilter(this);
-    } else {
-        field->setMaxLength(fieldLength);
-        field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     }
     return field;
 }
@@ -456,9 +478,19 @@ void ControlWnd::calcBtn_MouseDown() {
     const QString summary = describeFrequencies(counts);
     m_ddFld->setAccessibleDescription(summary);
     // A screen reader hears the result where the focus is, typically in a field.
-    m_resultNotice->announce(QStringLiteral("Positive predictive value %1, %2. %3.")
-                                 .arg(QString::fromStdString(display.predictiveValueText),
-                                      QString::fromStdString(display.ratioCaption), summary));
+    m_resultMessage = QStringLiteral("Positive predictive value %1, %2. %3.")
+                          .arg(QString::fromStdString(display.predictiveValueText),
+                               QString::fromStdString(display.ratioCaption), summary);
+    m_resultNotice->announce(m_resultMessage);
+}
+
+void ControlWnd::readResultAgain() {
+    if (m_pppFld->isHidden()) {
+        m_resultNotice->announce(QStringLiteral("No result yet."));
+        return;
+    }
+    m_pppFld->setFocus(Qt::ShortcutFocusReason);
+    m_resultNotice->announce(m_resultMessage);
 }
 
 void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
@@ -489,10 +521,7 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
     m_note->show();
     m_pppTxt->show();
     m_pppFld->show();
-    // setText cuts a text to maxLength, and a value of 1 reads "1.000".
-    const QString value = QString::fromStdString(display.predictiveValueText);
-    m_pppFld->setMaxLength(std::max<int>(fieldLength, value.size()));
-    m_pppFld->setText(value);
+    m_pppFld->setText(QString::fromStdString(display.predictiveValueText));
     m_ppTxt->show();
     m_ppTxt->setText(QString::fromStdString(display.ratioCaption));
     m_ppTxt->setFont(systemFont(ratioSize, false));
@@ -524,6 +553,7 @@ void ControlWnd::clearBtn_MouseDown() {
     m_note->hide();
     m_ppTxt->hide();
     m_resultNotice->withdraw();
+    m_resultMessage.clear();
     m_prevFld->setFocus();
 }
 

@@ -55,6 +55,8 @@ public:
     void calcBtn_MouseDown();
     void clearBtn_MouseDown();
     void helpBtn_MouseDown();
+    // Alt+R: the focus to the result, which a screen reader hears again.
+    void readResultAgain();
 
     bool _FileQuit_Action();
     bool _InfoItem_Action();
@@ -83,6 +85,8 @@ private:
                             const QFont& font);
     void createBanner();
     void createSymbolArea();
+    // Names the keyboard commands where keyboard and screen-reader users meet them.
+    void nameTheKeys();
 
     // Picks the monospaced font and its spacing so that a full row never wraps.
     void fitSymbolFont();
@@ -109,4 +113,5 @@ private:
     QLabel* m_note = nullptr;
     QLabel* m_ppTxt = nullptr;
     Announcer* m_resultNotice = nullptr;
+    QString m_resultMessage; // what was announced for the result on show
 };

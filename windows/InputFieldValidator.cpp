@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 InputFieldValidator::InputFieldValidator(QLineEdit* field, const QString& pattern)
     : QValidator(field)
     , m_field(field)
@@ -73,5 +75,16 @@ QValidator::State InputFieldValidator::validate(QString& input, int& pos) const 
             pos = static_cast<int>(start + value.size());
         }
     }
-    return m_pattern.match(input).hasMatch() ? Acceptable : Invalid;
+    if (m_pattern.match(input).hasMatch()) {
+        return Acceptable;
+    }
+    // A "0" before the point says nothing (".015" is "0.015"). Where it alone
+    // keeps a key or a paste out, it goes, and the key or paste is taken.
+    if (input.startsWith(QLatin1String("0.")) && input.count(QLatin1Char('.')) == 1 &&
+        m_pattern.match(input.mid(1)).hasMatch()) {
+        input.remove(0, 1);
+        pos = std::max(0, pos - 1);
+        return Acceptable;
+    }
+    return Invalid;
 }

@@ -12,7 +12,8 @@ class QLineEdit;
 // reports the change as rejected (QLineEdit::inputRejected). So a value that
 // does not fit is never cut into another number. Blanks around an inserted
 // text, and one line break after it (as a spreadsheet cell is copied), are
-// trimmed before it is judged.
+// trimmed before it is judged, and a leading "0" before the point is dropped
+// where it alone stands in the way.
 class InputFieldValidator : public QValidator {
     Q_OBJECT
 

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QTextEdit>
+#include "support/BoundedTextEdit.h"
 
 // The calculator's symbol area: an editable text area whose pastes and drops
-// are bounded. Laying out one long paragraph takes time that grows faster than
-// its length (a megabyte on one line froze the window for a minute), so a
-// paste or drop never takes the area beyond `capacity` characters: a longer
-// text is cut to what fits, and one that finds no room is refused, each with
-// the system beep.
-class SymbolArea : public QTextEdit {
+// are bounded (see BoundedTextEdit).
+class SymbolArea : public BoundedTextEdit {
     Q_OBJECT
 
 public:
@@ -16,7 +12,4 @@ public:
     static constexpr int capacity = 20000;
 
     explicit SymbolArea(QWidget* parent = nullptr);
-
-protected:
-    void insertFromMimeData(const QMimeData* source) override;
 };

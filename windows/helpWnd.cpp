@@ -6,6 +6,7 @@
 #include "support/SingleInstance.h"
 #include "support/TextFit.h"
 #include "windows/ControlWnd.h"
+#include "windows/HelpTextArea.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,7 +105,7 @@ void helpWnd::placeBesideCalculator() {
 }
 
 void helpWnd::createControls() {
-    m_editField1 = new QTextEdit(centralWidget());
+    m_editField1 = new HelpTextArea(centralWidget());
     m_editField1->setObjectName(QStringLiteral("EditField1"));
     m_editField1->setAccessibleName(QStringLiteral("Help text"));
     m_editField1->setGeometry(-1, -1, 550, 498);
@@ -114,7 +115,6 @@ void helpWnd::createControls() {
     m_editField1->setFrameShape(QFrame::StyledPanel);
     m_editField1->setReadOnly(false);
     m_editField1->setAcceptRichText(false);
-    m_editField1->setTabChangesFocus(true);
 
     QFont font = QApplication::font();
     font.setPixelSize(12);

@@ -268,8 +268,10 @@ void tst_Application::accessibleNamesAndDescriptions_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description"); // null: not checked
 
-    const QString range =
-        QStringLiteral("A proportion greater than 0 and less than 1, such as .015");
+    // What a proportion is, then every keyboard command.
+    const QString range = QStringLiteral(
+        "A proportion greater than 0 and less than 1, such as .015. Alt+C "
+        "calculates, Alt+R reads the result again, Alt+L clears, F1 opens the help.");
     QTest::newRow("prevalence field") << "ControlWnd"
                                       << "prevFld"
                                       << "Prevalence Rate" << range;
@@ -278,7 +280,7 @@ void tst_Application::accessibleNamesAndDescriptions_data() {
                                        << "Sensitivity" << range;
     QTest::newRow("specificity field") << "ControlWnd"
                                        << "specFld"
-                                       << "Specifity" << range;
+                                       << "Specificity" << range;
     QTest::newRow("banner picture") << "ControlWnd"
                                     << "Canvas1"
                                     << "Tallyglass emblem" << QString();
@@ -288,6 +290,9 @@ void tst_Application::accessibleNamesAndDescriptions_data() {
     QTest::newRow("Clear") << "ControlWnd"
                            << "clearBtn"
                            << "Clear" << QString();
+    QTest::newRow("help button") << "ControlWnd"
+                                 << "helpBtn"
+                                 << "Help" << QString();
     QTest::newRow("help text") << "helpWnd"
                                << "EditField1"
                                << "Help text" << QString();

@@ -1,6 +1,7 @@
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "support/Announcer.h"
 #include "support/MenuBar1.h"
 #include "support/MenuItems.h"
 #include "support/SingleInstance.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -105,6 +108,11 @@ private Q_SLOTS:
     void keyboardCommands_data();
     void keyboardCommands();
     void tabCyclesTheThreeFields();
+    void shortcutsAreNamed_data();
+    void shortcutsAreNamed();
+    void resultCanBeReadAgain();
+    void f10OpensTheMenuBar();
+    void nulCharactersArePastedAsNothing();
 
 private:
     void calculate(const QString& prevalence, const QString& sensitivity,
@@ -178,8 +186,9 @@ void tst_ControlWnd::controlsAsCreated_data() {
                             << QColor(0xA83F02) << "";
     QTest::newRow("specTxt") << QRect(308, 127, 80, 20) << true << "Specifity" << 12 << true
                              << black << "";
+    // The caption keeps its designed spelling; a screen reader says the word right.
     QTest::newRow("specFld") << QRect(308, 145, 80, 22) << true << "" << 12 << false << black
-                             << "Specifity";
+                             << "Specificity";
     QTest::newRow("pppTxt") << QRect(508, 137, 276, 39) << false
                             << "Of those who test positive, the\n"
                                "proportion that actually have the condition:"
@@ -245,10 +254,16 @@ void tst_ControlWnd::controlsAsCreated() {
     if (!accessibleName.isEmpty()) {
         QCOMPARE(control->accessibleName(), accessibleName);
     }
-    const bool captionWithTip = name == QLatin1String("RxxText") ||
-                                name == QLatin1String("RxxText1") ||
-                                name == QLatin1String("specTxt") || name == QLatin1String("pppTxt");
-    QCOMPARE(control->toolTip(), captionWithTip ? QStringLiteral(">0 & <1") : QString());
+    // The captions say what a proportion is; the buttons name their keys.
+    const QHash<QString, QString> toolTips{
+        {QStringLiteral("RxxText"), QStringLiteral(">0 & <1")},
+        {QStringLiteral("RxxText1"), QStringLiteral(">0 & <1")},
+        {QStringLiteral("specTxt"), QStringLiteral(">0 & <1")},
+        {QStringLiteral("pppTxt"), QStringLiteral(">0 & <1")},
+        {QStringLiteral("calcBtn"), QStringLiteral("Calculate (Alt+C)")},
+        {QStringLiteral("clearBtn"), QStringLiteral("Clear (Alt+L)")},
+        {QStringLiteral("helpBtn"), QStringLiteral("Help (F1)")}};
+    QCOMPARE(control->toolTip(), toolTips.value(name));
 }
 
 void tst_ControlWnd::windowIsFixedAndWhite() {
@@ -303,6 +318,8 @@ void tst_ControlWnd::keyFilter_data() {
     QTest::newRow("fifth character") << int(Qt::Key_1) << none << ".255" << 4 << ".255" << 4 << 1;
     QTest::newRow("fifth character, point")
         << int(Qt::Key_Period) << none << "0.25" << 2 << "0.25" << 2 << 1;
+    QTest::newRow("fifth character after a leading zero")
+        << int(Qt::Key_1) << none << "0.25" << 4 << ".251" << 4 << 0;
 
     for (const auto& [tag, key] :
          std::initializer_list<std::pair<const char*, Qt::Key>>{{"letter", Qt::Key_A},
@@ -379,10 +396,13 @@ void tst_ControlWnd::typingNeverCutsAProportion_data() {
 
     QTest::newRow("proportion") << "" << false << ".015"
                                 << ".015" << 0;
-    QTest::newRow("leading zero: the fifth key is dropped with a beep") << "" << false << "0.015"
-                                                                        << "0.01" << 1;
+    // A leading "0" says nothing; where it alone keeps a key out, it goes.
+    QTest::newRow("leading zero makes room") << "" << false << "0.015"
+                                             << ".015" << 0;
+    QTest::newRow("leading zero that fits stays") << "" << false << "0.5"
+                                                  << "0.5" << 0;
     QTest::newRow("two keys too many") << "" << false << "0.0155"
-                                       << "0.01" << 2;
+                                       << ".015" << 1;
     QTest::newRow("onto a full field") << ".101" << false << "5"
                                        << ".101" << 1;
     QTest::newRow("over a selected full field") << ".101" << true << ".25"
@@ -439,11 +459,15 @@ void tst_ControlWnd::pasteKeepsFieldsValid_data() {
         {"tabs and a line break", "", false, QStringLiteral("\t.5\t\r\n"), ".5", 0},
         {"no-break spaces", "", false, QStringLiteral("\u00A0.5\u00A0"), ".5", 0},
         {"trimmed onto a text", ".2", false, QStringLiteral(" 5\n"), ".25", 0},
-        {"leading zero: too long", "", false, QStringLiteral("0.015"), "", 1},
+        {"leading zero dropped", "", false, QStringLiteral("0.015"), ".015", 0},
+        {"leading zero in the field dropped", "0.", false, QStringLiteral("015"), ".015", 0},
+        {"too long even without the leading zero", "", false, QStringLiteral("0.1234"), "", 1},
+        {"a megabyte", ".5", false, QStringLiteral("1234567890").repeated(104858), ".5", 1},
         {"five digits", "", false, QStringLiteral("12345"), "", 1},
         {"long number", "", false, QStringLiteral("0.123456789012345"), "", 1},
         {"too long for the text before", ".25", false, QStringLiteral("55"), ".25", 1},
-        {"too long over a selection", ".99", true, QStringLiteral("0.015"), ".99", 1},
+        {"too long over a selection", ".99", true, QStringLiteral("0.0155"), ".99", 1},
+        {"leading zero over a selection", ".99", true, QStringLiteral("0.015"), ".015", 0},
         {"two line breaks", "", false, QStringLiteral(".25\n\n"), "", 1},
         {"blank inside", "", false, QStringLiteral(".2 5"), "", 1},
         {"blanks only", ".5", false, QStringLiteral("  "), ".5", 1},
@@ -475,8 +499,11 @@ void tst_ControlWnd::pasteKeepsFieldsValid() {
     QFETCH(QString, after);
     QFETCH(int, beeps);
 
+    // The result field, shown by a calculation, takes pastes by the same rule.
+    calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
     QGuiApplication::clipboard()->setText(pasted);
-    for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
+    for (QLineEdit* input :
+         {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld(), m_wnd->pppFld()}) {
         input->setText(before);
         input->end(false);
         input->setFocus();
@@ -518,8 +545,10 @@ void tst_ControlWnd::resultFieldHasNoFilter() {
     result->selectAll();
     QTest::keyClicks(result, QStringLiteral("5a "));
     QTest::keyClick(result, Qt::Key_Return);
-    QCOMPARE(m_beeps, 0);
-    QCOMPARE(result->text(), QStringLiteral("5")); // its validator still holds digits and points
+    // No key filter, but the field itself holds digits and points and refuses
+    // the rest as the other fields do, with a beep each.
+    QCOMPARE(m_beeps, 2);
+    QCOMPARE(result->text(), QStringLiteral("5"));
 }
 
 void tst_ControlWnd::calculateShowsResult_data() {
@@ -1041,6 +1070,95 @@ void tst_ControlWnd::tabCyclesTheThreeFields() {
     QVERIFY(QApplication::focusWidget() != m_wnd->ddFld());
     QCOMPARE(m_wnd->ddFld()->toPlainText(), symbols);
     QCOMPARE(m_beeps, 0);
+}
+
+void tst_ControlWnd::shortcutsAreNamed_data() {
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("calcBtn") << "calcBtn"
+                             << "Alt+C";
+    QTest::newRow("clearBtn") << "clearBtn"
+                              << "Alt+L";
+    QTest::newRow("helpBtn") << "helpBtn"
+                             << "F1";
+}
+
+void tst_ControlWnd::shortcutsAreNamed() {
+    QFETCH(QString, buttonName);
+    QFETCH(QString, keys);
+
+    // The buttons never take the focus, so a screen reader learns their keys
+    // from their key bindings, and a sighted keyboard user from the tooltips.
+    auto* button = m_wnd->findChild<QPushButton*>(buttonName);
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(button)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{keys});
+    QVERIFY(button->toolTip().contains(keys));
+
+    // Where the keyboard is, in the fields, every key is named.
+    for (QLineEdit* input : {m_wnd->prevFld(), m_wnd->senFld(), m_wnd->specFld()}) {
+        QVERIFY2(input->accessibleDescription().contains(keys),
+                 qPrintable(input->accessibleDescription()));
+        QVERIFY(input->accessibleDescription().contains(QStringLiteral("Alt+R")));
+    }
+}
+
+void tst_ControlWnd::resultCanBeReadAgain() {
+    // Before any result there is nothing to read; the focus stays.
+    m_wnd->senFld()->setFocus();
+    QTest::keyClick(m_wnd->senFld(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), m_wnd->senFld());
+    QCOMPARE(m_wnd->resultNotice()->accessibleName(), QStringLiteral("No result yet."));
+
+    calculate(QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91"));
+    const QString announced = m_wnd->resultNotice()->accessibleName();
+    QVERIFY(announced.startsWith(QStringLiteral("Positive predictive value .101")));
+    m_wnd->resultNotice()->withdraw();
+    m_wnd->specFld()->setText(QStringLiteral(".5")); // typing since changes nothing
+    QTest::keyClick(m_wnd->specFld(), Qt::Key_R, Qt::AltModifier);
+
+    // Read again, unchanged, from the result field, without calculating.
+    QCOMPARE(QApplication::focusWidget(), m_wnd->pppFld());
+    QCOMPARE(m_wnd->resultNotice()->accessibleName(), announced);
+    QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".101"));
+    QCOMPARE(m_beeps, 0);
+    // And the keyboard gets back out: Tab leads to a proportion field.
+    QTest::keyClick(m_wnd->pppFld(), Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next == m_wnd->prevFld() || next == m_wnd->senFld() || next == m_wnd->specFld());
+
+    // Cleared, there is nothing to read again.
+    QTest::keyClick(next, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(m_wnd->prevFld(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), m_wnd->prevFld());
+    QCOMPARE(m_wnd->resultNotice()->accessibleName(), QStringLiteral("No result yet."));
+}
+
+void tst_ControlWnd::f10OpensTheMenuBar() {
+    m_wnd->prevFld()->setText(QStringLiteral(".5"));
+    m_wnd->prevFld()->setFocus();
+    QTest::keyClick(m_wnd->prevFld(), Qt::Key_F10);
+    QMenu* file = MenuBar1::instance().menu(MenuItems::fileMenu);
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(m_wnd->menuBar()->activeAction(), file->menuAction());
+    QCOMPARE(m_beeps, 0);
+    QCOMPARE(m_wnd->prevFld()->text(), QStringLiteral(".5"));
+    file->close();
+    QTRY_VERIFY(!file->isVisible());
+}
+
+void tst_ControlWnd::nulCharactersArePastedAsNothing() {
+    // A screen reader gets a text as a C string: a NUL would end it early.
+    QTextEdit* area = m_wnd->ddFld();
+    area->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("+ -\u0000 \u00F8\u0000o"));
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(area->toPlainText(), QStringLiteral("+ - \u00F8o"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(area)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("+ - \u00F8o"));
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_ControlWnd)

@@ -53,6 +53,14 @@ constexpr int historyLength = 12;
 
 const QRegularExpression inputContent(QStringLiteral("^[0-9.]{0,4}$"));
 
+// Whether a text field takes this text: as it is, or without a leading "0"
+// before its one point where that alone is in the way.
+bool fieldTakes(const QString& text) {
+    return inputContent.match(text).hasMatch() ||
+           (text.startsWith(QLatin1String("0.")) && text.count(QLatin1Char('.')) == 1 &&
+            inputContent.match(text.mid(1)).hasMatch());
+}
+
 // A text for the failure report, quoted, with everything beyond printable ASCII escaped.
 QString pretty(const QString& text) {
     QString shown = QStringLiteral("\"");
@@ -335,8 +343,9 @@ void tst_ControlWndFuzz::noteKeyTarget(QWidget* target, Qt::Key key, const QStri
     // input field may refuse. Other combinations with Alt or Meta pass the key
     // filter as shortcuts, yet some type a character (Ctrl+Alt is AltGr) that
     // the field may refuse. A key that types a printable character alone beeps
-    // when the key filter drops it (anything but a digit or the point) and
-    // when the field refuses what it would hold (more than four characters).
+    // when the key filter drops it (anything but a digit or the point; the
+    // result field has no filter) and when the field refuses what it would
+    // hold (more than four characters).
     // Editing and navigation keys are left to the key filter test.
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -348,7 +357,8 @@ void tst_ControlWndFuzz::noteKeyTarget(QWidget* target, Qt::Key key, const QStri
         }
     } else if (key < 0x01000000 && !text.isEmpty() && text.at(0).isPrint()) {
         const QChar first = text.at(0);
-        const bool filtered = (first >= u'0' && first <= u'9') || first == u'.';
+        const bool filtered =
+            (first >= u'0' && first <= u'9') || first == u'.' || target == m_wnd->pppFld();
         // The field trims blanks around what comes in, and one line break after it.
         static const QRegularExpression trimmed(
             QStringLiteral("^[ \\t\u00A0]*(.*?)[ \\t\u00A0]*(?:\r\n|\n|\r)?[ \\t\u00A0]*$"),
@@ -361,7 +371,7 @@ void tst_ControlWndFuzz::noteKeyTarget(QWidget* target, Qt::Key key, const QStri
         } else if (field) {
             after.insert(field->cursorPosition(), value);
         }
-        m_beepExpected = !filtered || !inputContent.match(after).hasMatch();
+        m_beepExpected = !filtered || !fieldTakes(after);
     }
 }
 
@@ -374,8 +384,9 @@ void tst_ControlWndFuzz::noteTextTarget(QWidget* target) {
 
 QString tst_ControlWndFuzz::beepFailure(int beepsBefore) const {
     const QWidget* target = m_keyTarget.data();
-    const bool intoInputField = target && (target == m_wnd->prevFld() ||
-                                           target == m_wnd->senFld() || target == m_wnd->specFld());
+    const bool intoInputField =
+        target && (target == m_wnd->prevFld() || target == m_wnd->senFld() ||
+                   target == m_wnd->specFld() || target == m_wnd->pppFld());
     const int beeps = m_beeps - beepsBefore;
     if (intoInputField && m_beepExpected && beeps != (*m_beepExpected ? 1 : 0)) {
         return QStringLiteral("%1 beeps for that key into %2").arg(beeps).arg(target->objectName());
@@ -383,8 +394,8 @@ QString tst_ControlWndFuzz::beepFailure(int beepsBefore) const {
     if (beeps == 0) {
         return {};
     }
-    // Only the three input fields beep: for a key the filter drops and for
-    // any text they refuse, which they never take in part.
+    // Only the four text fields beep: for a key the filter drops and for any
+    // text they refuse, which they never take in part.
     if (!intoInputField) {
         return QStringLiteral("a beep, but no key or text went into an input field");
     }

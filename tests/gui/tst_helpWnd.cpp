@@ -6,11 +6,15 @@
 #include "support/UserAlert.h"
 #include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
+#include "windows/HelpTextArea.h"
 #include "windows/helpWnd.h"
 
 #include "WindowTestSupport.h"
 
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -90,13 +94,20 @@ private Q_SLOTS:
     void resizingLeavesTextAreaAlone();
     void controlItemBringsCalculatorForward();
     void undoCannotRemoveTheHeadingStyle();
+    void strayKeysLeaveTheTextAlone_data();
+    void strayKeysLeaveTheTextAlone();
+    void largePasteIsBoundedAndQuick_data();
+    void largePasteIsBoundedAndQuick();
+
+private:
+    int m_beeps = 0;
 };
 
 void tst_helpWnd::initTestCase() {
     UserAlert::setMessageHook([](QWidget*, const QString& text) {
         QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
     });
-    UserAlert::setBeepHook([] {});
+    UserAlert::setBeepHook([this] { ++m_beeps; });
 }
 
 void tst_helpWnd::cleanup() {
@@ -403,6 +414,86 @@ void tst_helpWnd::undoCannotRemoveTheHeadingStyle() {
     area->undo();
     QVERIFY(area->toPlainText().startsWith(QLatin1String("Tallyglass\n")));
     QVERIFY(isBoldAt(area, 0));
+}
+
+void tst_helpWnd::strayKeysLeaveTheTextAlone_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // The area is the window's only focus target: Tab has nowhere to go. The
+    // calculator's Alt+C and Alt+L, pressed out of habit, are no letters here.
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier);
+    QTest::newRow("Alt+L") << int(Qt::Key_L) << int(Qt::AltModifier);
+    QTest::newRow("Alt+R") << int(Qt::Key_R) << int(Qt::AltModifier);
+}
+
+void tst_helpWnd::strayKeysLeaveTheTextAlone() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(activate(help));
+    QTextEdit* area = help->EditField1();
+    QCOMPARE(QApplication::focusWidget(), area);
+    area->moveCursor(QTextCursor::End);
+    const QString before = area->toPlainText();
+
+    QTest::keyClick(area, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(area->toPlainText(), before);
+    QCOMPARE(QApplication::focusWidget(), area);
+    // The keys that type text still do.
+    QTest::keyClick(area, Qt::Key_C);
+    QCOMPARE(area->toPlainText(), before + QLatin1Char('c'));
+}
+
+void tst_helpWnd::largePasteIsBoundedAndQuick_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("Ctrl+V") << "Ctrl+V";
+    QTest::newRow("drop") << "drop";
+}
+
+void tst_helpWnd::largePasteIsBoundedAndQuick() {
+    QFETCH(QString, route);
+    helpWnd* help = SingleInstance<helpWnd>::get();
+    QVERIFY(activate(help));
+    QTextEdit* area = help->EditField1();
+    area->moveCursor(QTextCursor::End);
+    const QString before = area->toPlainText();
+    const QString megabyte = QStringLiteral("1234567890").repeated(104858).left(1 << 20);
+    QGuiApplication::clipboard()->setText(megabyte);
+    m_beeps = 0;
+
+    QElapsedTimer clock;
+    clock.start();
+    if (route == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QMimeData dragged;
+        dragged.setText(megabyte);
+        QWidget* viewport = area->viewport();
+        const QPoint at = area->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+    }
+    QCoreApplication::processEvents();
+    area->viewport()->repaint(); // lays out and draws what was inserted
+    // Scrolled through, as a user would look at what came in.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->viewport()->repaint();
+    const qint64 elapsed = clock.elapsed();
+
+    // Unbounded, a megabyte froze the program for 13 s and more; bounded it
+    // stays well under a second even on a loaded machine.
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QCOMPARE(area->document()->characterCount() - 1, HelpTextArea::capacity);
+    QCOMPARE(m_beeps, 1);
+    const QString after = area->toPlainText();
+    QVERIFY(after.startsWith(before));
+    QCOMPARE(after.mid(before.size()), megabyte.left(HelpTextArea::capacity - before.size()));
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_helpWnd)
