@@ -1,26 +1,12 @@
 #include "support/Announcer.h"
 
+#include "support/AccessibleRole.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface* notificationFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("Announcer") && object && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 Announcer::Announcer(QWidget* parent)
     : QWidget(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(notificationFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    AccessibleRole::give(staticMetaObject.className(), QAccessible::Notification);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();

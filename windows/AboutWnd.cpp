@@ -1,5 +1,6 @@
 #include "windows/AboutWnd.h"
 
+#include "support/AccessibleRole.h"
 #include "support/KeyCodes.h"
 #include "support/PictureStore.h"
 #include "support/SingleInstance.h"
@@ -35,8 +36,10 @@ AboutWnd::AboutWnd(QWidget* parent)
 void AboutWnd::createLayout() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString());
-    // No title to show, but a name for screen readers.
+    // No title to show, but a name for screen readers, to whom the frameless
+    // box is still a window of its own.
     setAccessibleName(QStringLiteral("About Tallyglass"));
+    AccessibleRole::give(staticMetaObject.className(), QAccessible::Window);
     setFixedSize(boxWidth, boxHeight);
 
     QPalette palette = this->palette();
@@ -72,7 +75,8 @@ void AboutWnd::createControls() {
     m_staticText2->setText(
         QStringLiteral("\u00a9 2026 Tallyglass developers. All rights reserved."));
 
-    // Started once here and never stopped: it also ends a box that was dismissed early.
+    // Started once, when the box is first drawn, and never stopped: it also
+    // ends a box that was dismissed early.
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     // A coarse timer may fire up to 5 % early; the box stands for the full four seconds.
@@ -80,7 +84,6 @@ void AboutWnd::createControls() {
     m_timer1->setInterval(dismissalMs);
     m_timer1->setSingleShot(true);
     connect(m_timer1, &QTimer::timeout, this, &AboutWnd::Timer1_Action);
-    m_timer1->start();
 
     m_canvas1 = new QLabel(this);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
@@ -117,10 +120,13 @@ void AboutWnd::dismiss() {
 
 bool AboutWnd::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Paint && !m_calculatorPreloaded) {
-        m_calculatorPreloaded = true;
-        // Drawn and on screen: while the user looks at the box, the calculator
-        // gets ready, so the hand-over is quick.
+    if (event->type() == QEvent::Paint && !m_firstDrawn) {
+        m_firstDrawn = true;
+        // The four seconds count from when the user can see the box, however
+        // long a loaded machine took to draw it.
+        m_timer1->start();
+        // While the user looks at the box, the calculator gets ready, so the
+        // hand-over is quick.
         QTimer::singleShot(0, this, [] { ControlWnd::preload(); });
     }
     return handled;

@@ -9,7 +9,7 @@ class QTimer;
 // The about box, which is also the start-up screen: a frameless white box with
 // a picture and a credit line. A click, a key press or its one-shot timer hides
 // it and shows the calculator. It is only ever hidden, never closed, and its
-// timer is never stopped.
+// timer, started when the box is first drawn, is never stopped.
 class AboutWnd : public QWidget {
     Q_OBJECT
 
@@ -42,5 +42,5 @@ private:
     QLabel* m_staticText2 = nullptr;
     QTimer* m_timer1 = nullptr;
     QLabel* m_canvas1 = nullptr;
-    bool m_calculatorPreloaded = false;
+    bool m_firstDrawn = false;
 };

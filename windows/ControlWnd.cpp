@@ -4,6 +4,7 @@
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
 #include "support/Announcer.h"
+#include "support/FocusReport.h"
 #include "support/KeyCodes.h"
 #include "support/MenuItems.h"
 #include "support/PictureStore.h"
@@ -235,6 +236,9 @@ void ControlWnd::fitToScreen() {
     m_scroller = new QScrollArea(this);
     m_scroller->setObjectName(QStringLiteral("clientScroller"));
     m_scroller->setFrameShape(QFrame::NoFrame);
+    // Scrolled by its bars, the wheel and the fields it shows; as a focus
+    // target it would take the first focus and be a fourth, unnamed Tab stop.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setWidget(m_client);
     setCentralWidget(m_scroller);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -369,6 +373,7 @@ QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, con
     field->setMaxLength(noLengthLimit);
     field->setValidator(new InputFieldValidator(field, pattern));
     connect(field, &QLineEdit::inputRejected, this, [] { UserAlert::beep(); });
+    FocusReport::reportFirst(field);
     if (filtering == KeyFiltering::throughKeyFilter) {
         field->installEventFilter(this);
     }
@@ -541,6 +546,9 @@ QLineEdit* ControlWnd::fieldFor(tallyglass::ProportionField field) const {
 }
 
 void ControlWnd::clearBtn_MouseDown() {
+    // The focus first, so that a screen reader hears of the field before it
+    // hears of its text going.
+    m_prevFld->setFocus();
     m_prevFld->clear();
     m_senFld->clear();
     m_specFld->clear();
@@ -554,7 +562,6 @@ void ControlWnd::clearBtn_MouseDown() {
     m_ppTxt->hide();
     m_resultNotice->withdraw();
     m_resultMessage.clear();
-    m_prevFld->setFocus();
 }
 
 void ControlWnd::helpBtn_MouseDown() {

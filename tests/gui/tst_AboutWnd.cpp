@@ -9,6 +9,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -17,10 +18,33 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 namespace {
+
+// When a widget is first drawn, on a running clock.
+class FirstPaintClock : public QObject {
+public:
+    FirstPaintClock(QWidget* widget, const QElapsedTimer& clock)
+        : m_clock(clock) {
+        widget->installEventFilter(this);
+    }
+    qint64 at() const { return m_at; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_at < 0) {
+            m_at = m_clock.elapsed();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    qint64 m_at = -1;
+};
 
 enum class Dismissal { key, modifierKey, mouseOnBox, mouseOnPicture, mouseOnCredit, closeRequest };
 
@@ -46,6 +70,7 @@ private Q_SLOTS:
     void dismissal_data();
     void dismissal();
     void timerHidesTheBoxAfterFullFourSeconds();
+    void exposedAsAWindow();
 
 private:
     QTemporaryDir m_pictures;
@@ -105,7 +130,7 @@ void tst_AboutWnd::boxAndControls() {
     QCOMPARE(timer->parent(), about);
     QCOMPARE(timer->interval(), 4000);
     QVERIFY(timer->isSingleShot());
-    QVERIFY(timer->isActive());
+    QTRY_VERIFY(timer->isActive()); // from the first drawing of the box
 
     QCOMPARE(about->Canvas1()->objectName(), QStringLiteral("Canvas1"));
     QCOMPARE(about->Canvas1()->geometry(), QRect(33, 74, 447, 70));
@@ -241,6 +266,10 @@ void tst_AboutWnd::timerHidesTheBoxAfterFullFourSeconds() {
     QElapsedTimer clock;
     clock.start();
     QPointer<AboutWnd> about = SingleInstance<AboutWnd>::get();
+    FirstPaintClock firstPaint(about, clock);
+    // A loaded machine takes a while to draw the box; the four seconds count
+    // from when the user can see it.
+    QThread::msleep(300);
     QTimer* timer = about->Timer1();
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     qint64 firedAt = -1;
@@ -251,9 +280,19 @@ void tst_AboutWnd::timerHidesTheBoxAfterFullFourSeconds() {
     });
 
     QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 8000);
+    QVERIFY(firstPaint.at() >= 300);
     // Never early; how late depends on the machine's load, so only the lower bound counts.
-    QVERIFY2(firedAt >= 4000, qPrintable(QStringLiteral("hidden after %1 ms").arg(firedAt)));
+    QVERIFY2(
+        firedAt - firstPaint.at() >= 4000,
+        qPrintable(
+            QStringLiteral("drawn at %1 ms, hidden at %2 ms").arg(firstPaint.at()).arg(firedAt)));
     QVERIFY(SingleInstance<ControlWnd>::existing() != nullptr);
+}
+
+void tst_AboutWnd::exposedAsAWindow() {
+    // A screen reader presents the box as a window of its own, not as a part of another.
+    AboutWnd* about = SingleInstance<AboutWnd>::get();
+    QCOMPARE(QAccessible::queryAccessibleInterface(about)->role(), QAccessible::Window);
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_AboutWnd)

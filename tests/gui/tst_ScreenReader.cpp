@@ -6,6 +6,7 @@
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +42,9 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void calculationIsAnnounced();
+    void resultIsReadAgain();
+    void focusComesFirst_data();
+    void focusComesFirst();
 
 private:
     QPointer<ControlWnd> m_wnd;
@@ -56,6 +60,8 @@ void tst_ScreenReader::initTestCase() {
                               10000);
     m_wnd = SingleInstance<ControlWnd>::get();
     QVERIFY(QTest::qWaitForWindowExposed(m_wnd));
+    // Focus moves only in the active window.
+    QVERIFY(windowtest::activate(m_wnd));
     QAccessible::installUpdateHandler(recordAccessibilityUpdate);
 }
 
@@ -122,6 +128,109 @@ void tst_ScreenReader::calculationIsAnnounced() {
     QCOMPARE(notice->text(QAccessible::Name), QString());
     QCOMPARE(m_wnd->resultNotice()->focusPolicy(), Qt::NoFocus);
     QVERIFY(m_wnd->resultNotice()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void tst_ScreenReader::resultIsReadAgain() {
+    windowtest::calculate(m_wnd, QStringLiteral(".015"), QStringLiteral(".67"),
+                          QStringLiteral(".91"));
+    m_wnd->prevFld()->setFocus();
+    accessibilityUpdates.clear();
+    QTest::keyClick(m_wnd->prevFld(), Qt::Key_R, Qt::AltModifier);
+
+    // The focus goes to the result, and the whole result is said again.
+    QStringList shownNotifications;
+    bool resultFocused = false;
+    for (const AccessibilityUpdate& update : std::as_const(accessibilityUpdates)) {
+        resultFocused |= update.type == QAccessible::Focus && update.object == m_wnd->pppFld();
+        if (update.type == QAccessible::ObjectShow && update.role == QAccessible::Notification) {
+            shownNotifications.append(update.name);
+        }
+    }
+    QVERIFY(resultFocused);
+    QCOMPARE(shownNotifications,
+             QStringList{QStringLiteral(
+                 "Positive predictive value .101, 10 \u00F7 (10 + 89). 15 of 1,000 cases have the "
+                 "condition: 10 test positive, 5 test negative; of 985 without it, 89 test "
+                 "positive.")});
+}
+
+void tst_ScreenReader::focusComesFirst_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("texts"); // of prevFld, senFld and specFld before
+
+    const QStringList empty{QString(), QString(), QString()};
+    const QStringList filled{QStringLiteral(".015"), QStringLiteral(".67"), QStringLiteral(".91")};
+    QTest::newRow("Tab into an empty field") << "prevFld"
+                                             << "Tab"
+                                             << "senFld" << empty;
+    QTest::newRow("Tab into a filled field") << "senFld"
+                                             << "Tab"
+                                             << "specFld" << filled;
+    QTest::newRow("Tab round to the first field") << "specFld"
+                                                  << "Tab"
+                                                  << "prevFld" << filled;
+    QTest::newRow("Shift+Tab into a filled field") << "specFld"
+                                                   << "Shift+Tab"
+                                                   << "senFld" << filled;
+    QTest::newRow("Clear pressed") << "specFld"
+                                   << "Clear"
+                                   << "prevFld" << filled;
+    QTest::newRow("Alt+L") << "senFld"
+                           << "Alt+L"
+                           << "prevFld" << filled;
+}
+
+void tst_ScreenReader::focusComesFirst() {
+    QFETCH(QString, from);
+    QFETCH(QString, action);
+    QFETCH(QString, to);
+    QFETCH(QStringList, texts);
+
+    // A screen reader that hears of a caret moving in a field before it hears
+    // that the field has the focus moves on silently; so the focus must come first.
+    m_wnd->prevFld()->setText(texts.at(0));
+    m_wnd->senFld()->setText(texts.at(1));
+    m_wnd->specFld()->setText(texts.at(2));
+    auto* start = m_wnd->findChild<QWidget*>(from);
+    auto* target = m_wnd->findChild<QWidget*>(to);
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    accessibilityUpdates.clear();
+
+    if (action == QLatin1String("Tab")) {
+        QTest::keyClick(start, Qt::Key_Tab);
+    } else if (action == QLatin1String("Shift+Tab")) {
+        QTest::keyClick(start, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (action == QLatin1String("Clear")) {
+        QTest::mousePress(m_wnd->clearBtn(), Qt::LeftButton);
+        QTest::mouseRelease(m_wnd->clearBtn(), Qt::LeftButton);
+    } else {
+        QTest::keyClick(start, Qt::Key_L, Qt::AltModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QStringList told; // for the failure message
+    qsizetype focusAt = -1;
+    qsizetype firstOther = -1;
+    for (qsizetype i = 0; i < accessibilityUpdates.size(); ++i) {
+        const AccessibilityUpdate& update = accessibilityUpdates.at(i);
+        told.append(QStringLiteral("%1 %2")
+                        .arg(int(update.type), 0, 16)
+                        .arg(update.object ? update.object->objectName() : QString()));
+        if (update.object != target) {
+            continue;
+        }
+        if (update.type == QAccessible::Focus && focusAt < 0) {
+            focusAt = i;
+        } else if (update.type != QAccessible::Focus && firstOther < 0) {
+            firstOther = i;
+        }
+    }
+    const QByteArray sequence = told.join(QStringLiteral(", ")).toUtf8();
+    QVERIFY2(focusAt >= 0, sequence.constData());
+    QVERIFY2(firstOther < 0 || firstOther > focusAt, sequence.constData());
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_ScreenReader)

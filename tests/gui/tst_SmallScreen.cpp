@@ -5,6 +5,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void everyControlScrollsIntoView();
     void windowGrowsUpToTheDesignedSize();
     void keyboardStillCalculates();
+    void focusAsDesigned();
 
 private:
     QScrollArea* scroller() const { return qobject_cast<QScrollArea*>(m_wnd->centralWidget()); }
@@ -132,6 +134,22 @@ void tst_SmallScreen::keyboardStillCalculates() {
     m_wnd->specFld()->setFocus();
     QTest::keyClick(m_wnd->specFld(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".092"));
+}
+
+void tst_SmallScreen::focusAsDesigned() {
+    // The scroll area is no control of its own: the first focus and the tab
+    // cycle are the designed window's.
+    QPointer<ControlWnd> fresh = new ControlWnd;
+    QVERIFY(QTest::qWaitForWindowActive(fresh));
+    QVERIFY(qobject_cast<QScrollArea*>(fresh->centralWidget()) != nullptr);
+    QCOMPARE(QApplication::focusWidget(), fresh->prevFld());
+    const QList<QWidget*> cycle{fresh->senFld(), fresh->specFld(), fresh->prevFld(),
+                                fresh->senFld()};
+    for (QWidget* expected : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    delete fresh;
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_SmallScreen)
