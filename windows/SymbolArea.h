@@ -3,7 +3,9 @@
 #include "support/BoundedTextEdit.h"
 
 // The calculator's symbol area: an editable text area whose pastes and drops
-// are bounded (see BoundedTextEdit).
+// are bounded (see BoundedTextEdit), with an edge it draws itself. At 125 %
+// and 150 % Qt's own frame drawing loses three of its four lines, and the
+// white area would have no visible edge on the white window.
 class SymbolArea : public BoundedTextEdit {
     Q_OBJECT
 
@@ -12,4 +14,7 @@ public:
     static constexpr int capacity = 20000;
 
     explicit SymbolArea(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
 };
