@@ -26,6 +26,10 @@ const QColor frameGrey(0xA0, 0xA0, 0xA0);
 
 AboutWnd::AboutWnd(QWidget* parent)
     : QWidget(parent) {
+    // To a screen reader the frameless box is still a window of its own. Said
+    // before anything reaches the accessibility tree, which keeps a widget's
+    // first role.
+    AccessibleRole::give(staticMetaObject.className(), QAccessible::Window);
     createLayout();
     createControls();
     show();
@@ -36,10 +40,8 @@ AboutWnd::AboutWnd(QWidget* parent)
 void AboutWnd::createLayout() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString());
-    // No title to show, but a name for screen readers, to whom the frameless
-    // box is still a window of its own.
+    // No title to show, but a name for screen readers.
     setAccessibleName(QStringLiteral("About Tallyglass"));
-    AccessibleRole::give(staticMetaObject.className(), QAccessible::Window);
     setFixedSize(boxWidth, boxHeight);
 
     QPalette palette = this->palette();

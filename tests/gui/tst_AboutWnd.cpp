@@ -9,7 +9,6 @@
 
 #include "WindowTestSupport.h"
 
-#include <QAccessible>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -70,7 +69,6 @@ private Q_SLOTS:
     void dismissal_data();
     void dismissal();
     void timerHidesTheBoxAfterFullFourSeconds();
-    void exposedAsAWindow();
 
 private:
     QTemporaryDir m_pictures;
@@ -287,12 +285,6 @@ void tst_AboutWnd::timerHidesTheBoxAfterFullFourSeconds() {
         qPrintable(
             QStringLiteral("drawn at %1 ms, hidden at %2 ms").arg(firstPaint.at()).arg(firedAt)));
     QVERIFY(SingleInstance<ControlWnd>::existing() != nullptr);
-}
-
-void tst_AboutWnd::exposedAsAWindow() {
-    // A screen reader presents the box as a window of its own, not as a part of another.
-    AboutWnd* about = SingleInstance<AboutWnd>::get();
-    QCOMPARE(QAccessible::queryAccessibleInterface(about)->role(), QAccessible::Window);
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_AboutWnd)

@@ -1,6 +1,7 @@
 #include "support/Announcer.h"
 #include "support/SingleInstance.h"
 #include "support/UserAlert.h"
+#include "windows/AboutWnd.h"
 #include "windows/ControlWnd.h"
 
 #include "WindowTestSupport.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void resultIsReadAgain();
     void focusComesFirst_data();
     void focusComesFirst();
+    void aboutBoxIsAWindow();
 
 private:
     QPointer<ControlWnd> m_wnd;
@@ -231,6 +233,16 @@ void tst_ScreenReader::focusComesFirst() {
     const QByteArray sequence = told.join(QStringLiteral(", ")).toUtf8();
     QVERIFY2(focusAt >= 0, sequence.constData());
     QVERIFY2(firstOther < 0 || firstOther > focusAt, sequence.constData());
+}
+
+void tst_ScreenReader::aboutBoxIsAWindow() {
+    // Built while a screen reader listens, as at start-up.
+    AboutWnd* about = SingleInstance<AboutWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(about);
+    QCOMPARE(box->role(), QAccessible::Window);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("About Tallyglass"));
+    SingleInstance<AboutWnd>::destroy();
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_ScreenReader)
