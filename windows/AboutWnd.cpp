@@ -3,6 +3,7 @@
 #include "support/AccessibleRole.h"
 #include "support/KeyCodes.h"
 #include "support/PictureStore.h"
+#include "support/PixelEdge.h"
 #include "support/SingleInstance.h"
 #include "windows/ControlWnd.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -20,7 +20,6 @@ namespace {
 constexpr int boxWidth = 500;
 constexpr int boxHeight = 250;
 constexpr int dismissalMs = 4000;
-const QColor frameGrey(0xA0, 0xA0, 0xA0);
 
 } // namespace
 
@@ -154,15 +153,8 @@ void AboutWnd::keyPressEvent(QKeyEvent* event) {
 
 void AboutWnd::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    // A one-pixel grey edge inside the box, so that shown over the white
-    // calculator it does not melt into it.
-    QPainter painter(this);
-    const int w = width();
-    const int h = height();
-    for (const QRect& edge :
-         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
-        painter.fillRect(edge, frameGrey);
-    }
+    // Shown over the white calculator, the box must not melt into it.
+    PixelEdge::paint(this);
 }
 
 void AboutWnd::closeEvent(QCloseEvent* event) {

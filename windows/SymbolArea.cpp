@@ -1,13 +1,8 @@
 #include "windows/SymbolArea.h"
 
+#include "support/PixelEdge.h"
+
 #include <QEvent>
-#include <QPainter>
-
-namespace {
-
-const QColor edgeGrey(0xA0, 0xA0, 0xA0);
-
-} // namespace
 
 SymbolArea::SymbolArea(QWidget* parent)
     : BoundedTextEdit(capacity, parent) {
@@ -18,17 +13,11 @@ SymbolArea::SymbolArea(QWidget* parent)
 }
 
 bool SymbolArea::event(QEvent* event) {
+    // The area's own painting (its frame) comes as a paint event of the area;
+    // the text is painted by the viewport inside it.
     const bool handled = BoundedTextEdit::event(event);
     if (event->type() == QEvent::Paint) {
-        // Whole logical pixels filled, not lines: at any scale each edge then
-        // covers at least one device pixel inside the area.
-        QPainter painter(this);
-        const int w = width();
-        const int h = height();
-        for (const QRect& edge :
-             {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
-            painter.fillRect(edge, edgeGrey);
-        }
+        PixelEdge::paint(this);
     }
     return handled;
 }

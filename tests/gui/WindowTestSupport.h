@@ -3,18 +3,21 @@
 #include "app/Tallyglass.h"
 #include "windows/ControlWnd.h"
 
+#include <QDropEvent>
 #include <QFont>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 // What the window suites share: reading back bold text, bringing a window to
-// the front, a calculation as a user makes it, and a main() that starts the
-// way the program does.
+// the front, a calculation as a user makes it, a drop into a text area, and a
+// main() that starts the way the program does.
 namespace windowtest {
 
 // The characters of a document that are set in bold, in document order, and
@@ -59,6 +62,23 @@ inline void calculate(ControlWnd* wnd, const QString& prevalence, const QString&
     wnd->specFld()->setText(specificity);
     QTest::mousePress(wnd->calcBtn(), Qt::LeftButton);
     QTest::mouseRelease(wnd->calcBtn(), Qt::LeftButton);
+}
+
+// A text dragged from elsewhere and dropped on a widget at a point.
+inline void drop(QWidget* receiver, const QPoint& at, const QString& text) {
+    QMimeData dragged;
+    dragged.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &move);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &dropped);
+}
+
+// The same at a text area's cursor.
+inline void dropAtCursor(QTextEdit* area, const QString& text) {
+    drop(area->viewport(), area->cursorRect().center(), text);
 }
 
 } // namespace windowtest

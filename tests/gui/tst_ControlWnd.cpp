@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -520,13 +519,7 @@ void tst_ControlWnd::pasteKeepsFieldsValid() {
             paste->trigger();
         } else if (route == QLatin1String("drop")) {
             // At the right edge: after the centred text.
-            QMimeData data;
-            data.setText(pasted);
-            const QPoint at(input->width() - 3, input->height() / 2);
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(input, &enter);
-            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(input, &drop);
+            windowtest::drop(input, QPoint(input->width() - 3, input->height() / 2), pasted);
         } else {
             QInputMethodEvent composed;
             composed.setCommitString(pasted);
@@ -878,8 +871,6 @@ void tst_ControlWnd::pasteIntoSymbolAreaIsBounded() {
     }
     const QString textBefore = area->toPlainText();
     QGuiApplication::clipboard()->setText(pasted);
-    QMimeData dragged;
-    dragged.setText(pasted);
 
     QElapsedTimer clock;
     clock.start();
@@ -888,14 +879,7 @@ void tst_ControlWnd::pasteIntoSymbolAreaIsBounded() {
     } else if (route == QLatin1String("Edit > Paste")) {
         MenuBar1::instance().dispatch(MenuItems::editPaste);
     } else {
-        QWidget* viewport = area->viewport();
-        const QPoint at = area->cursorRect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &drop);
+        windowtest::dropAtCursor(area, pasted);
     }
     QCoreApplication::processEvents();
     area->viewport()->repaint(); // lays out and draws what was inserted

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -633,16 +632,9 @@ QString tst_ControlWndFuzz::dropText() {
         m_expected.displayEdited = true;
     }
     const QString text = randomText(m_random.bounded(2) ? 6 : 40);
-    QMimeData data;
-    data.setText(text);
     const QPoint at(m_random.bounded(receiver->width()), m_random.bounded(receiver->height()));
     noteTextTarget(target);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(receiver, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(receiver, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(receiver, &drop);
+    windowtest::drop(receiver, at, text);
     return QStringLiteral("drop %1 on %2").arg(pretty(text), target->objectName());
 }
 

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -468,16 +467,7 @@ void tst_helpWnd::largePasteIsBoundedAndQuick() {
     if (route == QLatin1String("Ctrl+V")) {
         QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
     } else {
-        QMimeData dragged;
-        dragged.setText(megabyte);
-        QWidget* viewport = area->viewport();
-        const QPoint at = area->cursorRect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &drop);
+        windowtest::dropAtCursor(area, megabyte);
     }
     QCoreApplication::processEvents();
     area->viewport()->repaint(); // lays out and draws what was inserted
