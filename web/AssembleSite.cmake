@@ -32,8 +32,9 @@ set(TALLYGLASS_HELP_HTML "<p>${help}</p>")
 configure_file("${SOURCE}/index.html.in" "${SITE}/index.html" @ONLY)
 configure_file("${SOURCE}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
 
-# The service worker caches every file (and the folder's address, which is
-# index.html); its cache is named after their digest.
+# The service worker caches what the page needs (and the folder's address,
+# which is index.html), not the icons, which only installing uses; its cache
+# is named after the digest of every file.
 file(GLOB files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
 set(contents "")
@@ -41,7 +42,9 @@ set(list "'./'")
 foreach(name IN LISTS files)
     file(SHA256 "${SITE}/${name}" digest)
     string(APPEND contents "${name} ${digest}\n")
-    string(APPEND list ", '${name}'")
+    if(NOT name MATCHES "\\.png$")
+        string(APPEND list ", '${name}'")
+    endif()
 endforeach()
 string(SHA256 TALLYGLASS_WEB_DIGEST "${contents}")
 string(SUBSTRING "${TALLYGLASS_WEB_DIGEST}" 0 16 TALLYGLASS_WEB_DIGEST)

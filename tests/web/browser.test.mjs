@@ -8,7 +8,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromiumOptions, startServer } from './server.mjs';
 
@@ -39,7 +40,8 @@ after(async () => {
 
 // A page in a context of its own that notes console errors, page errors and
 // every request to another origin; check() fails the test on any of them.
-async function openPage(options = {}) {
+async function openPage(options = {}, url = server.url) {
+  const origin = new URL(url).origin;
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
   const page = await context.newPage();
   const problems = [];
@@ -48,11 +50,11 @@ async function openPage(options = {}) {
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   context.on('request', (request) => {
-    if (new URL(request.url()).origin !== server.origin) {
+    if (new URL(request.url()).origin !== origin) {
       problems.push(`request to another origin: ${request.url()}`);
     }
   });
-  await page.goto(server.url);
+  await page.goto(url);
   await page.waitForFunction(() => document.readyState === 'complete');
   return {
     page,
@@ -293,4 +295,54 @@ test('layout: no page scroll sideways at 320 px and at 200 % zoom; screenshots',
       await check();
     }
   }
+});
+
+test('a new version replaces the cached one on the next visit', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'tallyglass-site-'));
+  cpSync(process.env.TALLYGLASS_WEB_SITE, folder, { recursive: true });
+  const local = await startServer(folder);
+  try {
+    const { page, context, check } = await openPage({}, local.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const [first] = await page.evaluate(() => caches.keys());
+    assert.match(first, /^tallyglass-\d+\.\d+\.\d+-[0-9a-f]{16}$/);
+    // The next version: a page that says so, and a worker with a cache of its own.
+    const sw = readFileSync(join(folder, 'sw.js'), 'utf8');
+    writeFileSync(join(folder, 'sw.js'), sw.replace(first, `${first}-next`));
+    const html = readFileSync(join(folder, 'index.html'), 'utf8');
+    writeFileSync(join(folder, 'index.html'), html.replace('<h1>', '<h1 data-version="next">'));
+    await page.goto(local.url);
+    assert.equal(await page.getAttribute('h1', 'data-version'), 'next');
+    // The new worker installs, takes over and removes the old cache.
+    let names = [];
+    for (let tries = 0; tries < 100; ++tries) {
+      names = await page.evaluate(() => caches.keys());
+      if (names.length === 1 && names[0] === `${first}-next`) break;
+      await page.waitForTimeout(100);
+    }
+    assert.deepEqual(names, [`${first}-next`]);
+    await context.setOffline(true);
+    await page.reload();
+    assert.equal(await page.getAttribute('h1', 'data-version'), 'next');
+    await calculate(page, ['.015', '.67', '.91']);
+    assert.equal(await page.textContent('#pppFld'), '.101');
+    await context.setOffline(false);
+    await check();
+  } finally {
+    await local.close();
+    rmSync(folder, { recursive: true });
+  }
+});
+
+test('the page allows only its own scripts and WebAssembly, and no inline script', async () => {
+  const { page, check } = await openPage();
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/))
+    .map(([name, ...values]) => [name, values]));
+  assert.deepEqual(directives['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
+  assert.deepEqual(directives['default-src'], ["'self'"]);
+  assert.equal(await page.$$eval('script', (scripts) => scripts.filter((s) => !s.src).length), 0);
+  // Every other test runs under this policy with a clean console, so nothing
+  // the page does needs more.
+  await check();
 });

@@ -20,6 +20,8 @@ const types = {
 
 export async function startServer(root, { prefix = '/tallyglass/', gzip = false } = {}) {
   const requests = [];
+  // Compressed once per file, as a static host keeps it.
+  const compressed = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     requests.push(path);
@@ -40,7 +42,8 @@ export async function startServer(root, { prefix = '/tallyglass/', gzip = false 
       const headers = { 'Content-Type': types[extname(relative)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache' };
       if (gzip && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
-        body = gzipSync(body, { level: 9 });
+        if (!compressed.has(relative)) compressed.set(relative, gzipSync(body, { level: 9 }));
+        body = compressed.get(relative);
         headers['Content-Encoding'] = 'gzip';
       }
       response.writeHead(200, headers).end(body);
