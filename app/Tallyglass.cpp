@@ -2,6 +2,7 @@
 
 #include "resources/ResourcePaths.h"
 #include "support/MenuBar1.h"
+#include "support/PictureStore.h"
 #include "support/ReadyIconStyle.h"
 #include "support/SingleInstance.h"
 #include "windows/AboutWnd.h"
@@ -26,6 +27,9 @@ Tallyglass::Tallyglass(int argc, char** argv)
     , m_versionData(VersionData::tallyglass()) {
     applyIdentity();
     setStyle(new ReadyIconStyle);
+    // A program run without its folder (the .exe double-clicked inside its
+    // zip, say) still has its pictures.
+    PictureStore::setBuiltInFolder(ResourcePaths::pictureFolder());
     MenuBar1::instance();
 }
 

@@ -11,3 +11,7 @@ QList<int> ResourcePaths::windowIconSizes() {
 QString ResourcePaths::windowIcon(int size) {
     return QStringLiteral(":/tallyglass/icons/%1x%1/apps/tallyglass.png").arg(size);
 }
+
+QString ResourcePaths::pictureFolder() {
+    return QStringLiteral(":/tallyglass/pictures");
+}

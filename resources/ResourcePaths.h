@@ -14,4 +14,7 @@ QString helpText();
 QList<int> windowIconSizes();
 QString windowIcon(int size);
 
+// The folder of the pictures the program carries, for PictureStore.
+QString pictureFolder();
+
 } // namespace ResourcePaths

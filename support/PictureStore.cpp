@@ -1,8 +1,8 @@
 #include "support/PictureStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 
 namespace {
@@ -57,22 +57,67 @@ QPixmap PictureStore::picture(const QString& fileName) {
     if (const auto held = self.m_found.constFind(fileName); held != self.m_found.constEnd()) {
         return QPixmap::fromImage(*held);
     }
+    QStringList folders;
     for (const QString& folder : searchFolders()) {
         // Only absolute folders: a relative one would depend on the working directory.
-        if (QDir::isRelativePath(folder)) {
-            continue;
+        if (!QDir::isRelativePath(folder)) {
+            folders.append(folder);
         }
+    }
+    if (!self.m_builtInFolder.isEmpty()) {
+        folders.append(self.m_builtInFolder);
+    }
+    const QFileInfo name(fileName);
+    const QString doubleName = name.completeBaseName() + QStringLiteral("@2x.") + name.suffix();
+    const bool scaledScreens = qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1;
+    // The first folder that holds the picture decides; its larger one, if any,
+    // serves scaled screens.
+    for (const QString& folder : std::as_const(folders)) {
         const QString path = QDir(folder).filePath(fileName);
         if (!QFileInfo(path).isFile()) {
             continue;
         }
-        const QImage image = readImage(path);
+        QImage image;
+        if (scaledScreens) {
+            if (const QString doublePath = QDir(folder).filePath(doubleName);
+                QFileInfo(doublePath).isFile()) {
+                image = readImage(doublePath);
+                image.setDevicePixelRatio(2);
+            }
+        }
+        if (image.isNull()) {
+            image = readImage(path);
+        }
         if (!image.isNull()) {
             self.m_found.insert(fileName, image);
             return QPixmap::fromImage(image);
         }
     }
     return {};
+}
+
+QPixmap PictureStore::fitted(const QPixmap& picture, const QSize& box, qreal ratio) {
+    const QSize pixels = (QSizeF(box) * ratio).toSize();
+    if (picture.isNull() || (picture.size() == pixels && picture.devicePixelRatio() == ratio)) {
+        return picture;
+    }
+    // A picture made for the box fills it to the last pixel, which keeping the
+    // aspect to the pixel would not (447 x 70 at 150 % is 670.5 x 105); any
+    // other keeps its proportions.
+    const QSizeF source = picture.deviceIndependentSize();
+    const bool madeForTheBox =
+        qAbs(source.width() * box.height() - source.height() * box.width()) <=
+        0.01 * source.width() * box.height();
+    QPixmap scaled =
+        picture.scaled(pixels, madeForTheBox ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
+                       Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+void PictureStore::setBuiltInFolder(const QString& folder) {
+    store().m_builtInFolder = folder;
+    forget();
 }
 
 void PictureStore::setSearchFolders(const QStringList& folders) {

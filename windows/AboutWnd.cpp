@@ -89,8 +89,8 @@ void AboutWnd::createControls() {
     m_canvas1 = new QLabel(this);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_canvas1->setAccessibleName(QStringLiteral("Tallyglass emblem"));
-    m_canvas1->setPixmap(Emblem350());
     m_canvas1->setGeometry(33, 74, 447, 70);
+    m_canvas1->setPixmap(PictureStore::fitted(Emblem350(), m_canvas1->size(), devicePixelRatioF()));
     m_canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_canvas1->setFocusPolicy(Qt::NoFocus);
     m_canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -155,6 +155,7 @@ ControlWnd::ControlWnd(QWidget* parent)
     // and may be too small for the designed window.
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, [this] {
+            showBanner();
             fitSymbolFont();
             fitToScreen();
         });
@@ -403,21 +404,20 @@ void ControlWnd::createBanner() {
     m_canvas1 = new QLabel(m_client);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_canvas1->setAccessibleName(QStringLiteral("Tallyglass emblem"));
-    QPixmap banner = Emblem550();
-    if (!banner.isNull() && banner.deviceIndependentSize().toSize() != canvasSize) {
-        const qreal ratio = devicePixelRatioF();
-        banner = banner.scaled(canvasSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        banner.setDevicePixelRatio(ratio);
-    }
-    m_canvas1->setPixmap(banner);
-    m_canvas1->setAlignment(Qt::AlignCenter);
     m_canvas1->setGeometry(QRect(QPoint(104, 0), canvasSize));
+    showBanner();
+    m_canvas1->setAlignment(Qt::AlignCenter);
 
     // Window position 296,60: the bottom strip of the banner.
     m_label2 = makeLabel(QStringLiteral("Label2"), {192, 60, 264, 20},
                          QStringLiteral("Tallyglass by the Tallyglass developers"),
                          systemFont(0, false), Qt::AlignHCenter, m_canvas1);
     setTextColour(m_label2, creditBrown);
+}
+
+void ControlWnd::showBanner() {
+    // Drawn at the screen's own pixels: a picture Qt scales itself at 125 % is soft.
+    m_canvas1->setPixmap(PictureStore::fitted(Emblem550(), m_canvas1->size(), devicePixelRatioF()));
 }
 
 void ControlWnd::createSymbolArea() {

@@ -84,6 +84,7 @@ private:
     QPushButton* makeButton(const QString& name, const QRect& geometry, const QString& text,
                             const QFont& font);
     void createBanner();
+    void showBanner();
     void createSymbolArea();
     // Names the keyboard commands where keyboard and screen-reader users meet them.
     void nameTheKeys();

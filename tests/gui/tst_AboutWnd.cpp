@@ -64,8 +64,9 @@ private Q_SLOTS:
     void boxAndControls();
     void greyFrameInsideTheBox();
     void creditLineFitsItsLabel();
-    void pictureShownWhenFound();
-    void missingPictureLeavesCanvasEmptySilently();
+    void pictureBesideTheProgramComesFirst_data();
+    void pictureBesideTheProgramComesFirst();
+    void programAloneShowsItsOwnPicture();
     void dismissal_data();
     void dismissal();
     void timerHidesTheBoxAfterFullFourSeconds();
@@ -92,6 +93,7 @@ void tst_AboutWnd::cleanup() {
     SingleInstance<AboutWnd>::destroy();
     SingleInstance<ControlWnd>::destroy();
     QFile::remove(m_pictures.filePath(QStringLiteral("Emblem350.png")));
+    QFile::remove(m_pictures.filePath(QStringLiteral("Emblem350@2x.png")));
     PictureStore::setSearchFolders({});
 }
 
@@ -180,22 +182,60 @@ void tst_AboutWnd::creditLineFitsItsLabel() {
     QVERIFY(!credit->text().contains(QLatin1Char('\n')));
 }
 
-void tst_AboutWnd::pictureShownWhenFound() {
-    QImage picture(447, 70, QImage::Format_RGB32);
-    picture.fill(QColor(0xE0, 0x7A, 0x1F));
-    QVERIFY(picture.save(m_pictures.filePath(QStringLiteral("Emblem350.png"))));
+void tst_AboutWnd::pictureBesideTheProgramComesFirst_data() {
+    QTest::addColumn<bool>("withDouble"); // the folder also has Emblem350@2x.png
+    QTest::newRow("the picture alone") << false;
+    QTest::newRow("with its double") << true;
+}
 
+void tst_AboutWnd::pictureBesideTheProgramComesFirst() {
+    QFETCH(bool, withDouble);
+    const QColor plain(0xE0, 0x7A, 0x1F);
+    const QColor doubled(0x1F, 0x7A, 0xE0);
+    QImage picture(447, 70, QImage::Format_RGB32);
+    picture.fill(plain);
+    QVERIFY(picture.save(m_pictures.filePath(QStringLiteral("Emblem350.png"))));
+    if (withDouble) {
+        QImage larger(894, 140, QImage::Format_RGB32);
+        larger.fill(doubled);
+        QVERIFY(larger.save(m_pictures.filePath(QStringLiteral("Emblem350@2x.png"))));
+    }
+
+    // A scaled screen takes the double where that folder has one; the
+    // program's own pictures never stand in for a file beside it.
     AboutWnd* about = SingleInstance<AboutWnd>::get();
-    QCOMPARE(about->Canvas1()->pixmap().size(), QSize(447, 70));
-    QCOMPARE(about->Canvas1()->pixmap().toImage().pixelColor(200, 35), QColor(0xE0, 0x7A, 0x1F));
+    const QPixmap shown = about->Canvas1()->pixmap();
+    const qreal ratio = about->devicePixelRatioF();
+    QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(447, 70));
+    QCOMPARE(shown.size(), (QSizeF(447, 70) * ratio).toSize());
+    const QColor expected = withDouble && ratio > 1 ? doubled : plain;
+    QCOMPARE(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), expected);
     QCOMPARE(m_messages, 0);
 }
 
-void tst_AboutWnd::missingPictureLeavesCanvasEmptySilently() {
+void tst_AboutWnd::programAloneShowsItsOwnPicture() {
+    // No picture beside it, as for the .exe double-clicked inside its zip.
     AboutWnd* about = SingleInstance<AboutWnd>::get();
     QVERIFY(about->isVisible());
-    QVERIFY(about->Canvas1()->pixmap().isNull());
-    QVERIFY(AboutWnd::Emblem350().isNull());
+    const QPixmap shown = about->Canvas1()->pixmap();
+    QVERIFY(!shown.isNull());
+    const qreal ratio = about->devicePixelRatioF();
+    // Drawn at the screen's own pixels, from the larger picture on a scaled screen.
+    QCOMPARE(shown.size(), (QSizeF(447, 70) * ratio).toSize());
+    const QImage original(QStringLiteral(":/tallyglass/pictures/Emblem350.png"));
+    const QImage larger(QStringLiteral(":/tallyglass/pictures/Emblem350@2x.png"));
+    QCOMPARE(larger.size(), original.size() * 2);
+    const QImage image = shown.toImage().convertToFormat(QImage::Format_RGB32);
+    if (ratio == 1) {
+        QCOMPARE(image, original.convertToFormat(QImage::Format_RGB32));
+    } else if (ratio == 2) {
+        QCOMPARE(image, larger.convertToFormat(QImage::Format_RGB32));
+    } else {
+        const QImage blown =
+            original.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(image != blown.convertToFormat(QImage::Format_RGB32),
+                 "the small picture blown up, not the larger one scaled down");
+    }
     QCOMPARE(m_messages, 0);
     QVERIFY(about->StaticText2()->isVisible());
 }

@@ -842,22 +842,30 @@ void tst_Application::pictureStoreIgnoresWorkingDirectory() {
 void tst_Application::shippedPictures_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("calculator banner") << QStringLiteral("Emblem550.png") << QSize(672, 80);
-    QTest::newRow("about box picture") << QStringLiteral("Emblem350.png") << QSize(447, 70);
+    QTest::addColumn<int>("scale");
+    QTest::newRow("calculator banner") << QStringLiteral("Emblem550.png") << QSize(672, 80) << 1;
+    QTest::newRow("calculator banner, double")
+        << QStringLiteral("Emblem550@2x.png") << QSize(672, 80) << 2;
+    QTest::newRow("about box picture") << QStringLiteral("Emblem350.png") << QSize(447, 70) << 1;
+    QTest::newRow("about box picture, double")
+        << QStringLiteral("Emblem350@2x.png") << QSize(447, 70) << 2;
 }
 
 void tst_Application::shippedPictures() {
     QFETCH(QString, fileName);
     QFETCH(QSize, size);
+    QFETCH(int, scale);
     const QString path = QFINDTESTDATA(QStringLiteral("../../resources/") + fileName);
     QVERIFY2(!path.isEmpty(), qPrintable(fileName));
     const QImage image(path);
-    QCOMPARE(image.size(), size);
+    QCOMPARE(image.size(), size * scale);
+    // The program carries the same picture.
+    QCOMPARE(QImage(QStringLiteral(":/tallyglass/pictures/") + fileName), image);
 
-    if (fileName == QLatin1String("Emblem550.png")) {
+    if (fileName.startsWith(QLatin1String("Emblem550"))) {
         // The calculator lays its credit line over this strip: it must stay plain and light.
-        for (int y = 60; y < 80; ++y) {
-            for (int x = 192; x < 456; ++x) {
+        for (int y = 60 * scale; y < 80 * scale; ++y) {
+            for (int x = 192 * scale; x < 456 * scale; ++x) {
                 QVERIFY2(image.pixelColor(x, y).lightness() >= 240,
                          qPrintable(QStringLiteral("dark pixel at %1,%2").arg(x).arg(y)));
             }

@@ -25,7 +25,8 @@ import check_rc  # noqa: E402  (the resource checks shared with the .rc test)
 from check_rc import check  # noqa: E402
 
 TEXT_FILES = ["LICENSE.txt", "copyright.txt", "LGPL-3.txt", "GPL-3.txt"]
-ZIP_FILES = ["Tallyglass.exe", "Emblem550.png", "Emblem350.png"] + TEXT_FILES
+PICTURES = ["Emblem550.png", "Emblem550@2x.png", "Emblem350.png", "Emblem350@2x.png"]
+ZIP_FILES = ["Tallyglass.exe"] + PICTURES + TEXT_FILES
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
 PE32_PLUS = 0x20B
 IMAGE_SUBSYSTEM_WINDOWS_GUI = 2
@@ -134,7 +135,7 @@ class PeFile:
 def check_zip(archive, pictures):
     names = archive.namelist()
     check(names == ZIP_FILES, f"the zip holds {names}, expected {ZIP_FILES}")
-    for picture in ("Emblem550.png", "Emblem350.png"):
+    for picture in PICTURES:
         if picture in names:
             with open(os.path.join(pictures, picture), "rb") as f:
                 check(archive.read(picture) == f.read(), f"{picture} in the zip differs from the source")

@@ -63,7 +63,7 @@ on_screen() {
     [ -d "$install_dir" ] || fail "nothing was installed in $install_dir"
     local files
     files=$(find "$install_dir" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
-    [ "$files" = "Emblem350.png Emblem550.png GPL-3.txt LGPL-3.txt LICENSE.txt Tallyglass.exe Uninstall.exe copyright.txt " ] ||
+    [ "$files" = "Emblem350.png Emblem350@2x.png Emblem550.png Emblem550@2x.png GPL-3.txt LGPL-3.txt LICENSE.txt Tallyglass.exe Uninstall.exe copyright.txt " ] ||
         fail "the install folder holds: $files"
     [ -f "$start_menu/Tallyglass.lnk" ] || fail "no Start-menu shortcut in $start_menu"
     grep -aq 'Tallyglass\.exe' "$start_menu/Tallyglass.lnk" ||
