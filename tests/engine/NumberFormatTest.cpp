@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -137,8 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
 double roundViaFifteenDigitText(double product) {
     const double magnitude = std::fabs(product);
     char text[64];
+#if defined(__cpp_lib_to_chars)
     const auto end =
         std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+#else
+    // A standard library without floating-point to_chars (libc++ before 17,
+    // emscripten's): printf in the C locale, which the suite runs in, writes
+    // the same text.
+    const char* const end = text + std::snprintf(text, sizeof text, "%.14e", magnitude);
+#endif
     // d.dddddddddddddde+XX
     const std::string digits = std::string(1, text[0]) + std::string(text + 2, text + 16);
     const char* sign = text + 17;
