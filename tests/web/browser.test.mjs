@@ -286,6 +286,18 @@ test('layout: no page scroll sideways at 320 px and at 200 % zoom; screenshots',
     assert.equal(overflow, 0, `${width} px wide`);
     await check();
   }
+  // With forced colours the group keeps its weight and underline, and a mark of its own.
+  {
+    const { page, check } = await openPage();
+    await page.emulateMedia({ forcedColors: 'active' });
+    await calculate(page, ['.015', '.67', '.91']);
+    const style = await page.$eval('#ddFld strong', (e) => {
+      const computed = getComputedStyle(e);
+      return [computed.fontWeight, computed.textDecorationLine, computed.forcedColorAdjust];
+    });
+    assert.deepEqual(style, ['900', 'underline', 'none']);
+    await check();
+  }
   for (const [width, height] of [[360, 740], [1280, 800]]) {
     for (const colorScheme of ['light', 'dark']) {
       const { page, check } = await openPage({ viewport: { width, height }, colorScheme });
