@@ -186,6 +186,15 @@ test('input rules: keys and pastes as on the desktop, refusals said beside the f
 
 test('keyboard only: fill, calculate, read the result, help, clear', async () => {
   const { page, check } = await openPage();
+  // The designed caption stays in view; a screen reader also hears the word spelt right.
+  for (const [name, id] of [['Prevalence Rate', 'prevFld'], ['Sensitivity', 'senFld'],
+    ['Specifity (specificity)', 'specFld']]) {
+    const field = page.getByRole('textbox', { name, exact: true });
+    assert.equal(await field.getAttribute('id'), id);
+    const described = await field.getAttribute('aria-describedby');
+    assert.match(await page.textContent(`#${described}`),
+      /A proportion greater than 0 and less than 1, such as \.015\./);
+  }
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'prevFld');
   await page.keyboard.type('.015');
