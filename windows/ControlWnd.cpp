@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -149,7 +150,10 @@ ControlWnd::ControlWnd(QWidget* parent)
     createLayout();
     createControls();
     addMenuHandlers();
+    // The native window first, so that the window system can tell its frame.
+    create();
     fitToScreen();
+    placeOnScreen();
     show();
     // A monitor with another scale factor may round glyph advances differently,
     // and may be too small for the designed window.
@@ -202,13 +206,25 @@ void ControlWnd::createLayout() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+ControlWnd::Frame ControlWnd::frame() const {
+    if (isVisible() && frameGeometry() != geometry()) {
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        return {QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom()),
+                true};
+    }
+    // Windows tells the frame once the window exists; X11 only once it is
+    // mapped, so until then allow for a title bar and borders of the usual size.
+    if (const QWindow* window = windowHandle(); window && !window->frameMargins().isNull()) {
+        return {window->frameMargins(), true};
+    }
+    return {QMargins(8, 32, 8, 8), false};
+}
+
 void ControlWnd::fitToScreen() {
-    // The frame is known only once the window is shown; until then allow for
-    // a title bar and borders of the usual size.
-    constexpr QSize usualFrame(16, 40);
-    const QSize frame = isVisible() && frameGeometry().size() != size()
-                            ? frameGeometry().size() - size()
-                            : usualFrame;
+    const QMargins margins = frame().margins;
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize designed = m_client->size() + QSize(0, menuBar()->sizeHint().height());
     const QRect available = screen()->availableGeometry();
     const bool fits = designed.width() + frame.width() <= available.width() &&
@@ -240,13 +256,43 @@ void ControlWnd::fitToScreen() {
     // Scrolled by its bars, the wheel and the fields it shows; as a focus
     // target it would take the first focus and be a fourth, unnamed Tab stop.
     m_scroller->setFocusPolicy(Qt::NoFocus);
+    // What the vertical scroll bar leaves free beside the client is window background.
+    QPalette palette = m_scroller->viewport()->palette();
+    palette.setColor(QPalette::Window, paper);
+    m_scroller->viewport()->setPalette(palette);
+    m_scroller->viewport()->setBackgroundRole(QPalette::Window);
     m_scroller->setWidget(m_client);
     setCentralWidget(m_scroller);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // Room for the vertical scroll bar beside the client: where only the
+    // height is short, there is then no horizontal scroll bar as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
+    const QSize largest = designed + QSize(bar, 0);
     setMinimumSize(200, 150);
-    setMaximumSize(designed);
-    resize(designed.boundedTo(available.size() - frame));
+    setMaximumSize(largest);
+    resize(largest.boundedTo(available.size() - frame));
     move(available.topLeft());
+}
+
+void ControlWnd::placeOnScreen() {
+    // Left to itself, Qt puts a new window where a 640 x 480 one would be
+    // centred, and the calculator then grows down and right past the bottom
+    // of a 768-pixel screen. Centred on the available area (less the task
+    // bar), it lies wholly on the screen wherever it fits; where it does not,
+    // its title bar stays in reach.
+    if (m_scroller == nullptr) {
+        layout()->activate(); // the fixed size, before the window is first shown
+    }
+    const QRect available = screen()->availableGeometry();
+    const Frame outside = frame();
+    QRect outer = QRect(QPoint(0, 0), size()).marginsAdded(outside.margins);
+    outer.moveCenter(available.center());
+    outer.moveTop(std::max(outer.top(), available.top()));
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    // Qt places a window by its frame where it knows the frame, else by its
+    // client area, around which the window system then adds the frame.
+    move(outside.known ? outer.topLeft()
+                       : outer.topLeft() + QPoint(outside.margins.left(), outside.margins.top()));
 }
 
 void ControlWnd::createControls() {

@@ -2,6 +2,7 @@
 
 #include "support/MenuWindow.h"
 
+#include <QMargins>
 #include <QPixmap>
 
 namespace tallyglass {
@@ -71,6 +72,15 @@ private:
     // The designed fixed window where the screen has room for it, else the
     // client area in a scroll area.
     void fitToScreen();
+    // Centred on the screen's available area, so that it lies wholly on it.
+    void placeOnScreen();
+    // The window system's frame around the window, and whether the window
+    // system has told it yet or it is the usual one assumed.
+    struct Frame {
+        QMargins margins;
+        bool known = false;
+    };
+    Frame frame() const;
     void createControls();
     void addMenuHandlers();
 

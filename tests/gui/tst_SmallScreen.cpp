@@ -61,15 +61,15 @@ void tst_SmallScreen::cleanup() {
 
 void tst_SmallScreen::windowFitsTheScreen() {
     const QRect available = m_wnd->screen()->availableGeometry();
-    // With room for a title bar and borders of the usual size.
-    const QSize withFrame = m_wnd->size() + QSize(16, 40);
-    QVERIFY2(withFrame.width() <= available.width() && withFrame.height() <= available.height(),
-             qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
-                            .arg(withFrame.width())
-                            .arg(withFrame.height())
-                            .arg(available.width())
-                            .arg(available.height())));
-    QVERIFY(available.contains(m_wnd->geometry()));
+    // Frame included.
+    const QRect frame = m_wnd->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4 on %5 x %6")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
 
     // The designed client area, unchanged, scrolls inside it.
     QVERIFY(scroller() != nullptr);

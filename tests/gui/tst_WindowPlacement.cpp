@@ -1,0 +1,107 @@
+#include "support/SingleInstance.h"
+#include "support/UserAlert.h"
+#include "windows/ControlWnd.h"
+#include "windows/helpWnd.h"
+
+#include "WindowTestSupport.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+// Where the windows open on the screens people have (see CMakeLists.txt: 1366
+// x 768 and 1920 x 1080 less a task bar, at 100, 125 and 150 %): wholly on the
+// screen's available area, the calculator centred, the help window beside it.
+class tst_WindowPlacement : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void calculatorOpensOnTheScreen();
+    void helpOpensBesideOnTheScreen();
+    void noHorizontalScrollBarWhereTheWidthFits();
+
+private:
+    static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static QString describe(const QRect& rect) {
+        return QStringLiteral("%1,%2 %3 x %4 on %5 x %6")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .arg(available().width())
+            .arg(available().height());
+    }
+};
+
+void tst_WindowPlacement::initTestCase() {
+    UserAlert::setMessageHook([](QWidget*, const QString&) {});
+    UserAlert::setBeepHook([] {});
+}
+
+void tst_WindowPlacement::cleanup() {
+    SingleInstance<helpWnd>::destroy();
+    SingleInstance<ControlWnd>::destroy();
+}
+
+void tst_WindowPlacement::calculatorOpensOnTheScreen() {
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    const QRect frame = calculator->frameGeometry();
+    QVERIFY2(available().contains(frame), qPrintable(describe(frame)));
+    // Every button within reach without scrolling where the designed window fits.
+    if (qobject_cast<QScrollArea*>(calculator->centralWidget()) == nullptr) {
+        const QPoint offCentre = frame.center() - available().center();
+        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("not centred: ") + describe(frame)));
+        for (QPushButton* button :
+             {calculator->calcBtn(), calculator->clearBtn(), calculator->helpBtn()}) {
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(available().contains(onScreen), qPrintable(describe(onScreen)));
+        }
+    }
+}
+
+void tst_WindowPlacement::helpOpensBesideOnTheScreen() {
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    QTest::mousePress(calculator->helpBtn(), Qt::LeftButton);
+    helpWnd* help = SingleInstance<helpWnd>::existing();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect frame = help->frameGeometry();
+    QVERIFY2(available().contains(frame), qPrintable(describe(frame)));
+    // Beside the calculator wherever the screen has room for it there.
+    const QRect calc = calculator->frameGeometry();
+    const bool roomBeside = available().right() - calc.right() >= frame.width() ||
+                            calc.left() - available().left() >= frame.width();
+    if (roomBeside) {
+        QVERIFY2(!frame.intersects(calc), qPrintable(describe(frame)));
+    }
+}
+
+void tst_WindowPlacement::noHorizontalScrollBarWhereTheWidthFits() {
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(QTest::qWaitForWindowExposed(calculator));
+    auto* scroller = qobject_cast<QScrollArea*>(calculator->centralWidget());
+    if (scroller == nullptr) {
+        QSKIP("the designed window fits this screen");
+    }
+    QCoreApplication::processEvents(); // the scroll bars take their ranges from the layout
+    const int needed = 880 + scroller->verticalScrollBar()->sizeHint().width() +
+                       (calculator->frameGeometry().width() - calculator->width());
+    if (needed > available().width()) {
+        QSKIP("the screen is too narrow for the designed width");
+    }
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+}
+
+TALLYGLASS_WINDOW_TEST_MAIN(tst_WindowPlacement)
+
+#include "tst_WindowPlacement.moc"
