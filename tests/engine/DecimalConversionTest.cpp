@@ -120,7 +120,8 @@ TEST(DecimalConversion, RoundTripsDoublesOfEveryMagnitude) {
     for (int i = 0; i < 3000; ++i) {
         const double value = std::ldexp(mantissa(random), exponent(random));
         const int decade = static_cast<int>(std::floor(std::log10(value)));
-        for (const int decimals : {std::max(0, 16 - decade), std::max(0, 1100)}) {
+        // 17 significant digits, and every digit a double has (1,074 decimals at most).
+        for (const int decimals : {std::max(0, 16 - decade), 1100}) {
             const std::string text = fixedText(value, decimals);
             const std::size_t point = text.find('.');
             const std::string whole = text.substr(0, point);
