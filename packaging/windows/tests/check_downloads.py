@@ -3,8 +3,11 @@
 
 usage: check_downloads.py <zip> <setup.exe> <tallyglass.ico> <identity.json> <pictures folder>
 
-- The zip holds exactly Tallyglass.exe, the two pictures (the same bytes as
-  the sources) and the licence texts (with CR LF line ends), at its top level.
+- The zip holds exactly Tallyglass.exe, the pictures (the same bytes as the
+  sources) and the licence texts (with CR LF line ends), at its top level.
+- NOTICE.txt is a plain notice of what the zip holds: it lists every file,
+  puts the program under MIT and the Qt inside it under the LGPL version 3,
+  and says where Qt's source is.
 - Tallyglass.exe is a 64-bit Windows GUI program whose resource section holds
   icon group 102 with its seven images, the version record and the manifest,
   read back from the linked file's PE resource tree (not from the .rc).
@@ -15,6 +18,7 @@ usage: check_downloads.py <zip> <setup.exe> <tallyglass.ico> <identity.json> <pi
 """
 
 import os
+import re
 import struct
 import sys
 import xml.etree.ElementTree as ET
@@ -24,7 +28,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import check_rc  # noqa: E402  (the resource checks shared with the .rc test)
 from check_rc import check  # noqa: E402
 
-TEXT_FILES = ["LICENSE.txt", "copyright.txt", "LGPL-3.txt", "GPL-3.txt"]
+TEXT_FILES = ["LICENSE.txt", "NOTICE.txt", "LGPL-3.txt", "GPL-3.txt"]
 PICTURES = ["Emblem550.png", "Emblem550@2x.png", "Emblem350.png", "Emblem350@2x.png"]
 ZIP_FILES = ["Tallyglass.exe"] + PICTURES + TEXT_FILES
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
@@ -144,9 +148,31 @@ def check_zip(archive, pictures):
         check(text.count(b"\n") == text.count(b"\r\n"), f"{name} should have CR LF line ends")
     check(texts.get("LICENSE.txt", b"").startswith(b"MIT License"), "LICENSE.txt is not the MIT licence")
     check(b"GNU LESSER GENERAL PUBLIC LICENSE" in texts.get("LGPL-3.txt", b""), "LGPL-3.txt is not the LGPL")
-    copyright_file = texts.get("copyright.txt", b"").decode("utf-8", "replace")
-    check("Files: Tallyglass.exe" in copyright_file and "License: MIT and LGPL-3" in copyright_file,
-          "copyright.txt does not name the licences of the program and the Qt linked into it")
+    check_notice(texts.get("NOTICE.txt", b"").decode("utf-8", "replace"), names)
+
+
+def check_notice(notice, names):
+    """NOTICE.txt is plain text about this download: each of its files, the
+    program under MIT, the Qt inside it under the LGPL and where Qt's source
+    is; nothing of the Debian package's machine-readable copyright file."""
+    lines = notice.replace("\r\n", "\n").split("\n")
+    check(lines[0].startswith("Tallyglass " + str(check_rc.IDENTITY.get("packageVersion"))),
+          f"NOTICE.txt starts with {lines[0]!r}")
+    debian_fields = [line for line in lines if re.match(r"(Format|Files|License|Upstream-Name|Copyright):", line)]
+    check(not debian_fields, f"NOTICE.txt has fields of a Debian copyright file: {debian_fields}")
+    check("Debian package" not in notice, "NOTICE.txt speaks of the Debian package")
+    listed = [line.split()[0] for line in lines if line.startswith("  ") and line.split()]
+    check(listed == names, f"NOTICE.txt lists {listed}, the zip holds {names}")
+    check(re.search(r"under the MIT\s+licence", notice), "NOTICE.txt does not put the program under MIT")
+    qt = re.search(r"contains Qt (\d+)\.(\d+)\.(\d+)", notice)
+    if check(qt, "NOTICE.txt does not name the Qt in Tallyglass.exe and its version"):
+        major, minor, patch = qt.groups()
+        version = f"{major}.{minor}.{patch}"
+        check(re.search(r"GNU\s+Lesser\s+General\s+Public\s+License\s+version\s+3", notice)
+              and "LGPL-3.txt" in notice, "NOTICE.txt does not put Qt under the LGPL version 3 in LGPL-3.txt")
+        source = f"https://download.qt.io/archive/qt/{major}.{minor}/{version}/submodules/"
+        check(source in notice and f"qtbase-everywhere-src-{version}.tar.xz" in notice,
+              f"NOTICE.txt does not say that Qt's source is at {source}")
 
 
 def check_program(data, ico):
