@@ -214,12 +214,19 @@ ControlWnd::Frame ControlWnd::frame() const {
                          outer.right() - inner.right(), outer.bottom() - inner.bottom()),
                 true};
     }
-    // Windows tells the frame once the window exists; X11 only once it is
-    // mapped, so until then allow for a title bar and borders of the usual size.
+    // A title bar and borders of the usual size. Windows tells the frame once
+    // the window exists, X11 only once it is mapped; and under a window
+    // manager that draws frames for Windows programs (wine), what Windows
+    // tells is not what is drawn. So no edge is taken smaller than usual.
+    const QMargins usual(8, 32, 8, 8);
     if (const QWindow* window = windowHandle(); window && !window->frameMargins().isNull()) {
-        return {window->frameMargins(), true};
+        const QMargins told = window->frameMargins();
+        return {QMargins(std::max(told.left(), usual.left()), std::max(told.top(), usual.top()),
+                         std::max(told.right(), usual.right()),
+                         std::max(told.bottom(), usual.bottom())),
+                true};
     }
-    return {QMargins(8, 32, 8, 8), false};
+    return {usual, false};
 }
 
 void ControlWnd::fitToScreen() {
