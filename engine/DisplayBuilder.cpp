@@ -11,16 +11,6 @@ namespace tallyglass {
 
 namespace {
 
-// U+00F8 spelled as bytes so the source encoding does not matter.
-constexpr std::string_view truePositiveEntry = "+ ";
-constexpr std::string_view falseNegativeEntry = "- ";
-constexpr std::string_view falsePositiveEntry = "\xC3\xB8 ";
-constexpr std::string_view trueNegativeEntry = "o ";
-
-constexpr std::string_view withoutBlank(std::string_view entry) {
-    return entry.substr(0, entry.size() - 1);
-}
-
 // Counts as the display uses them. Counts passed in through the API are
 // trusted only as far as they fit: each is pulled into what the cases left by
 // the previous ones allow, so the four groups always fill exactly 1..1000.
@@ -65,13 +55,17 @@ SymbolTable tableOf(const Layout& layout) {
     // entry of row 1 drops it instead, so the text keeps its 2,041 characters
     // and row 1 its width for any group size.
     const int closing = layout.withCondition > 0 ? layout.withCondition : symbolsPerRow;
-    table.setEntry(closing, withoutBlank(table.entry(closing)));
+    table.setEntry(closing, withoutSeparator(table.entry(closing)));
     return table;
 }
 
-// Both parentheses, at most three bytes per entry ("ø "), the line breaks.
+// Both parentheses, the longest entry for every case ("ø " is three bytes), the line breaks.
 constexpr std::size_t maxSymbolTextBytes =
-    2 + 3 * basePopulation + (basePopulation / symbolsPerRow) * lineBreak.size();
+    groupOpening.size() + groupClosing.size() +
+    std::max({truePositiveEntry.size(), falseNegativeEntry.size(), falsePositiveEntry.size(),
+              trueNegativeEntry.size()}) *
+        basePopulation +
+    (basePopulation / symbolsPerRow) * lineBreak.size();
 
 // The entries in order: "(" before the first, ")" right after the closing
 // one (so before a line break that follows it), a line break after every
@@ -81,11 +75,14 @@ std::string symbolTextOf(const SymbolTable& table, int withCondition) {
     text.reserve(maxSymbolTextBytes);
     for (int number = 1; number <= basePopulation; ++number) {
         if (number == 1) {
-            text += withCondition > 0 ? "(" : "()";
+            text += groupOpening;
+            if (withCondition == 0) {
+                text += groupClosing;
+            }
         }
         text += table.entry(number);
         if (number == withCondition) {
-            text += ')';
+            text += groupClosing;
         }
         if (number % symbolsPerRow == 0) {
             text += lineBreak;

@@ -127,22 +127,6 @@ QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
              grouped(counts.withoutCondition), grouped(counts.falsePositives));
 }
 
-// The widest rows the display can hold: rows differ only in their symbols, and
-// a fallback glyph (say for "ø") may be wider than the rest.
-QStringList widestRows() {
-    QStringList rows;
-    for (const QChar symbol : {u'+', u'-', u'\u00F8', u'o'}) {
-        rows.append(QLatin1Char('(') + (QString(symbol) + QLatin1Char(' ')).repeated(49) + symbol +
-                    QLatin1Char(')'));
-    }
-    return rows;
-}
-
-// Every character of the symbol rows: each must take one column.
-QString symbolCharacters() {
-    return widestRows().join(QString());
-}
-
 } // namespace
 
 ControlWnd::ControlWnd(QWidget* parent)
@@ -174,12 +158,13 @@ void ControlWnd::preload() {
     Emblem550();
     // Qt's font cache keeps each font for a while after its first use; one
     // measurement in each loads it.
-    const QString sample = QStringLiteral("Prevalence Rate \u00F7 ( + - \u00F8 o )");
+    const QString sample =
+        QStringLiteral("Prevalence Rate \u00F7 ") + SymbolArea::symbolCharacters();
     for (const QFont& font : {systemFont(12, false), systemFont(12, true), systemFont(16, true),
                               systemFont(ratioSize, false), systemFont(0, false)}) {
         QFontMetricsF(font).horizontalAdvance(sample);
     }
-    QFont symbols = TextFit::fixedPitchFont(symbolCharacters());
+    QFont symbols = TextFit::fixedPitchFont(SymbolArea::symbolCharacters());
     symbols.setPixelSize(symbolPixelSize);
     for (const bool bold : {false, true}) {
         symbols.setBold(bold);
@@ -494,8 +479,9 @@ void ControlWnd::fitSymbolFont() {
     // Courier 13 where it fits. Glyph advances are often rounded to whole
     // pixels, which can push 101 characters past the width; a slightly tighter
     // letter spacing absorbs that, and a smaller size is the last resort.
-    m_ddFld->setFont(TextFit::fitLines(TextFit::fixedPitchFont(symbolCharacters()), symbolPixelSize,
-                                       widestRows(), TextFit::usableWidth(m_ddFld), m_ddFld));
+    m_ddFld->setFont(TextFit::fitLines(TextFit::fixedPitchFont(SymbolArea::symbolCharacters()),
+                                       symbolPixelSize, SymbolArea::widestRows(),
+                                       TextFit::usableWidth(m_ddFld), m_ddFld));
 }
 
 bool ControlWnd::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,19 @@
 #include "windows/SymbolArea.h"
 
+#include "engine/Constants.h"
 #include "support/PixelEdge.h"
 
 #include <QEvent>
+
+#include <string_view>
+
+namespace {
+
+QString fromEngine(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 SymbolArea::SymbolArea(QWidget* parent)
     : BoundedTextEdit(capacity, parent) {
@@ -20,4 +31,26 @@ bool SymbolArea::event(QEvent* event) {
         PixelEdge::paint(this);
     }
     return handled;
+}
+
+QStringList SymbolArea::widestRows() {
+    const QString separator = fromEngine(tallyglass::symbolSeparator);
+    QStringList rows;
+    for (const std::string_view symbolText : tallyglass::caseSymbols) {
+        const QString symbol = fromEngine(symbolText);
+        rows.append(fromEngine(tallyglass::groupOpening) +
+                    (symbol + separator).repeated(tallyglass::symbolsPerRow - 1) + symbol +
+                    fromEngine(tallyglass::groupClosing));
+    }
+    return rows;
+}
+
+QString SymbolArea::symbolCharacters() {
+    QString characters;
+    for (const QChar c : widestRows().join(QString())) {
+        if (!characters.contains(c)) {
+            characters.append(c);
+        }
+    }
+    return characters;
 }

@@ -2,6 +2,8 @@
 
 #include "support/BoundedTextEdit.h"
 
+#include <QStringList>
+
 // The calculator's symbol area: an editable text area whose pastes and drops
 // are bounded (see BoundedTextEdit), with an edge it draws itself. At 125 %
 // and 150 % Qt's own frame drawing loses three of its four lines, and the
@@ -14,6 +16,13 @@ public:
     static constexpr int capacity = 20000;
 
     explicit SymbolArea(QWidget* parent = nullptr);
+
+    // The widest rows a display can hold, one of each symbol: rows differ only
+    // in their symbols, and a fallback glyph (say for "ø") may be wider than
+    // the rest.
+    static QStringList widestRows();
+    // Every character of the symbol rows, each of which must take one column.
+    static QString symbolCharacters();
 
 protected:
     bool event(QEvent* event) override;

@@ -7,6 +7,7 @@
 #include "support/TextFit.h"
 #include "windows/ControlWnd.h"
 #include "windows/HelpTextArea.h"
+#include "windows/SymbolArea.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,9 +32,10 @@ constexpr int headingLength = 10;
 
 constexpr int documentMargin = 8;
 
-// The example display and the separator are pictures made of characters.
+// The example display and the separator (a row of bullets) are pictures made of characters.
 bool isFigureLine(const QString& line) {
-    static const QString figureCharacters = QStringLiteral("+-o ()\u00f8\u2022");
+    static const QString figureCharacters =
+        SymbolArea::symbolCharacters() + QStringLiteral("\u2022");
     if (line.trimmed().size() < 20) {
         return false;
     }
