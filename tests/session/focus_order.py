@@ -9,7 +9,7 @@ the calculator is driven with keys: Tab into each field, Shift+Tab, Alt+L
 field reports its caret or selection before its focus; so no focus change may
 come right after caret or selection events of the field that takes the focus.
 
-Usage (on a session bus): focus_order.py PROGRAM
+Usage (on a session bus and a virtual screen): focus_order.py PROGRAM
 """
 import os
 import subprocess
@@ -25,21 +25,6 @@ FIELD_EVENTS = ("object:text-caret-moved", "object:text-selection-changed")
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def start_display():
-    """A virtual screen whose number the server picks itself, so none collides."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        fail("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + number
-    return server
 
 
 def xdotool(*args):
@@ -59,7 +44,6 @@ def wait_for(condition, seconds, what):
 def main():
     if len(sys.argv) != 2:
         fail("usage: focus_order.py PROGRAM")
-    server = start_display()
     # Asking for the accessibility bus's address starts it on this session bus.
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True,
@@ -110,7 +94,6 @@ def main():
     finally:
         program.kill()
         program.wait()
-        server.terminate()
 
     with lock:
         told = list(events)

@@ -140,7 +140,7 @@ fi
 
 program=$(realpath "$1")
 accessibility=${2:-}
-for tool in xvfb-run xdotool dbus-run-session dbus-send; do
+for tool in xdotool dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
 done
 
@@ -161,7 +161,7 @@ mkdir -m 0700 "$bus/runtime"
 mkdir "$bus/home"
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$bus/home" XDG_RUNTIME_DIR="$bus/runtime" \
     dbus-run-session -- \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$(realpath "$0")" "$program" --on-screen "$root" "$accessibility"
+    "$(dirname "$(realpath "$0")")/../shell/with-xvfb.sh" "$(realpath "$0")" "$program" --on-screen "$root" "$accessibility"
 
 leftovers=$(cd "$root" && find . -mindepth 1 ! -path ./home ! -path ./runtime ! -path ./tmp \
     -printf '%y %6s %p\n' | sort -k3)
