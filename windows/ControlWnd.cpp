@@ -324,24 +324,24 @@ void ControlWnd::createControls() {
                          QStringLiteral("Of those who test positive, the\n"
                                         "proportion that actually have the condition:"),
                          bold12, Qt::AlignLeft, nullptr);
-    m_pppTxt->hide();
     m_pppFld = makeField(QStringLiteral("pppFld"), {772, 145, 70, 22}, bold12, resultPattern,
                          KeyFiltering::none);
     setTextColour(m_pppFld, resultOrange);
     // Clicked, or reached by its own key; never by Tab.
     m_pppFld->setFocusPolicy(Qt::ClickFocus);
     m_pppFld->setAccessibleName(m_pppTxt->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    m_pppFld->hide();
     createSymbolArea();
     m_note = makeLabel(QStringLiteral("note"), {30, 597, 812, 20},
                        QStringLiteral("True positives (+), False negatives (-), False positives "
                                       "(\u00F8), and True negatives (o)"),
                        plain12, Qt::AlignLeft, nullptr);
-    m_note->hide();
     m_ppTxt = makeLabel(QStringLiteral("ppTxt"), {742, 127, 100, 20}, QString(),
                         systemFont(ratioSize, false), Qt::AlignRight, nullptr);
     setTextColour(m_ppTxt, ratioOrange);
-    m_ppTxt->hide();
+    // Shown by a calculation only.
+    for (QWidget* result : resultGroup()) {
+        result->hide();
+    }
     // Over the result it announces; it draws nothing.
     m_resultNotice = new Announcer(m_client);
     m_resultNotice->setObjectName(QStringLiteral("resultNotice"));
@@ -562,14 +562,17 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
     }
     document->setUndoRedoEnabled(true);
 
-    m_note->show();
-    m_pppTxt->show();
-    m_pppFld->show();
     m_pppFld->setText(QString::fromStdString(display.predictiveValueText));
-    m_ppTxt->show();
     m_ppTxt->setText(QString::fromStdString(display.ratioCaption));
     m_ppTxt->setFont(systemFont(ratioSize, false));
     TextFit::fitCaption(m_ppTxt, m_ppTxt->width());
+    for (QWidget* result : resultGroup()) {
+        result->show();
+    }
+}
+
+QList<QWidget*> ControlWnd::resultGroup() const {
+    return {m_pppTxt, m_pppFld, m_note, m_ppTxt};
 }
 
 QLineEdit* ControlWnd::fieldFor(tallyglass::ProportionField field) const {
@@ -595,10 +598,9 @@ void ControlWnd::clearBtn_MouseDown() {
     // Nor may what the user types next be bold.
     m_ddFld->setCurrentCharFormat(QTextCharFormat());
     m_ddFld->setAccessibleDescription(QString());
-    m_pppFld->hide();
-    m_pppTxt->hide();
-    m_note->hide();
-    m_ppTxt->hide();
+    for (QWidget* result : resultGroup()) {
+        result->hide();
+    }
     m_resultNotice->withdraw();
     m_resultMessage.clear();
 }

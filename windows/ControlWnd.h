@@ -42,6 +42,9 @@ public:
     QTextEdit* ddFld() const { return m_ddFld; }
     QLabel* note() const { return m_note; }
     QLabel* ppTxt() const { return m_ppTxt; }
+    // The controls a calculation shows and Clear hides: the caption and field
+    // of the predictive value, the legend and the ratio.
+    QList<QWidget*> resultGroup() const;
     // Tells a screen reader the result of each calculation.
     Announcer* resultNotice() const { return m_resultNotice; }
 

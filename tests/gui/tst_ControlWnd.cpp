@@ -117,7 +117,6 @@ private:
     void calculate(const QString& prevalence, const QString& sensitivity,
                    const QString& specificity);
     QLineEdit* field(const QString& name) const;
-    QList<QWidget*> resultGroup() const;
 
     QPointer<ControlWnd> m_wnd;
     QStringList m_messages;
@@ -148,10 +147,6 @@ void tst_ControlWnd::calculate(const QString& prevalence, const QString& sensiti
 
 QLineEdit* tst_ControlWnd::field(const QString& name) const {
     return m_wnd->findChild<QLineEdit*>(name);
-}
-
-QList<QWidget*> tst_ControlWnd::resultGroup() const {
-    return {m_wnd->pppTxt(), m_wnd->pppFld(), m_wnd->note(), m_wnd->ppTxt()};
 }
 
 void tst_ControlWnd::controlsAsCreated_data() {
@@ -628,7 +623,7 @@ void tst_ControlWnd::calculateShowsResult() {
     QCOMPARE(m_wnd->ppTxt()->text(), caption);
     QVERIFY(fitsWidth(m_wnd->ppTxt(), m_wnd->ppTxt()->width()));
     QCOMPARE(area->accessibleDescription(), description);
-    for (QWidget* result : resultGroup()) {
+    for (QWidget* result : m_wnd->resultGroup()) {
         QVERIFY2(result->isVisible(), qPrintable(result->objectName()));
     }
     QCOMPARE(m_wnd->prevFld()->text(), prevalence);
@@ -698,7 +693,7 @@ void tst_ControlWnd::refusedInputKeepsResult() {
     QCOMPARE(m_wnd->ddFld()->accessibleDescription(), description);
     QCOMPARE(m_wnd->pppFld()->text(), QStringLiteral(".092"));
     QCOMPARE(m_wnd->ppTxt()->text(), QStringLiteral("9 \u00F7 (9 + 89)"));
-    for (QWidget* result : resultGroup()) {
+    for (QWidget* result : m_wnd->resultGroup()) {
         QVERIFY2(result->isVisible(), qPrintable(result->objectName()));
     }
     QCOMPARE(m_wnd->prevFld()->text(), prevalence);
@@ -726,7 +721,7 @@ void tst_ControlWnd::clearEmptiesEverything() {
     }
     QVERIFY(m_wnd->ddFld()->document()->isEmpty());
     QCOMPARE(m_wnd->ddFld()->accessibleDescription(), QString());
-    for (QWidget* result : resultGroup()) {
+    for (QWidget* result : m_wnd->resultGroup()) {
         QVERIFY2(result->isHidden(), qPrintable(result->objectName()));
     }
     QCOMPARE(QApplication::focusWidget(), m_wnd->prevFld());
