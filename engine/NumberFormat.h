@@ -20,7 +20,9 @@ double roundToWhole(double product);
 // that is not a number gives "n/a".
 std::string formatProportion(double value);
 
-// Mask "###": whole number in decimal digits, no grouping, no sign; 0 gives "0".
+// Mask "###": whole number in decimal digits, no grouping; 0 gives "0". A
+// negative count, which the program never has, keeps its sign; a value that
+// is not a number gives "n/a".
 std::string formatCount(double count);
 
 } // namespace tallyglass

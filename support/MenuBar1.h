@@ -37,7 +37,9 @@ public:
     // that had the focus before the menu bar or an open menu took it.
     QWidget* editTarget() const;
 
-    // Greys what the front window cannot do; runs whenever a menu opens or focus moves.
+    // Greys what the front window cannot do, asking the clipboard whether Paste
+    // has something; runs whenever a menu opens. A focus change refreshes the
+    // rest without asking the clipboard, which can block on X11.
     void updateEnabling();
 
 protected:

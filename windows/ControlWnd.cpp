@@ -476,7 +476,7 @@ void ControlWnd::createSymbolArea() {
 }
 
 void ControlWnd::fitSymbolFont() {
-    // Courier 13 where it fits. Glyph advances are often rounded to whole
+    // The monospaced face at 13 pixels where it fits. Glyph advances are often rounded to whole
     // pixels, which can push 101 characters past the width; a slightly tighter
     // letter spacing absorbs that, and a smaller size is the last resort.
     m_ddFld->setFont(TextFit::fitLines(TextFit::fixedPitchFont(SymbolArea::symbolCharacters()),

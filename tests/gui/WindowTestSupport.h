@@ -54,7 +54,7 @@ inline bool activate(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
-// The three proportions typed into their fields, then a click on Calculate.
+// The three proportions set into their fields, as if typed, then a click on Calculate.
 inline void calculate(ControlWnd* wnd, const QString& prevalence, const QString& sensitivity,
                       const QString& specificity) {
     wnd->prevFld()->setText(prevalence);
