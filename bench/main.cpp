@@ -34,7 +34,7 @@ constexpr double calculateGoal = 1.5;
 // same run; its goal is 0.6 times the ratio this benchmark measured, per
 // platform, on the program as it was before fonts were fitted once per font
 // and warmed behind the about box, and before the menu bar's extension icon
-// stopped loading the image plugins (see the README for that run).
+// stopped loading the image plugins (see bench/README.md for that run).
 constexpr const char* handOverReference = "xcb=1.50,offscreen=2.62";
 constexpr double handOverGoal = 0.6;
 
@@ -116,7 +116,7 @@ bool parse(int argc, char** argv, Options& options) {
     }
     options.platforms = parser.value(platforms).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (options.platforms.isEmpty()) {
-        // xcb needs an X server (xvfb-run); offscreen always works.
+        // xcb needs an X server (scripts/bench starts Xvfb); offscreen always works.
         if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
             options.platforms.append(QStringLiteral("xcb"));
         }
