@@ -1,6 +1,7 @@
 #include "windows/AboutWnd.h"
 
 #include "support/AccessibleRole.h"
+#include "support/ControlStyle.h"
 #include "support/KeyCodes.h"
 #include "support/PictureStore.h"
 #include "support/PixelEdge.h"
@@ -43,10 +44,7 @@ void AboutWnd::createLayout() {
     setAccessibleName(QStringLiteral("About Tallyglass"));
     setFixedSize(boxWidth, boxHeight);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ControlStyle::paintWhite(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -64,15 +62,8 @@ void AboutWnd::createControls() {
     m_staticText2->setWordWrap(false);
     m_staticText2->setTextInteractionFlags(Qt::NoTextInteraction);
     m_staticText2->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont creditFont = QApplication::font();
-    creditFont.setPixelSize(9);
-    creditFont.setBold(false);
-    creditFont.setItalic(false);
-    creditFont.setUnderline(false);
-    m_staticText2->setFont(creditFont);
-    QPalette creditPalette = m_staticText2->palette();
-    creditPalette.setColor(QPalette::WindowText, QColor(0xAA, 0x3F, 0x02));
-    m_staticText2->setPalette(creditPalette);
+    m_staticText2->setFont(ControlStyle::uiFont(9));
+    ControlStyle::setTextColour(m_staticText2, QColor(0xAA, 0x3F, 0x02));
     m_staticText2->setText(
         QStringLiteral("\u00a9 2026 Tallyglass developers. All rights reserved."));
 

@@ -4,6 +4,7 @@
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
 #include "support/Announcer.h"
+#include "support/ControlStyle.h"
 #include "support/FocusReport.h"
 #include "support/KeyCodes.h"
 #include "support/MenuItems.h"
@@ -66,33 +67,13 @@ constexpr int symbolPixelSize = 13;
 // The symbol area keeps only a sliver of margin: a full row needs nearly all its width.
 constexpr qreal symbolAreaMargin = 2;
 
-const QColor textBlack(0x00, 0x00, 0x00);
 const QColor resultOrange(0xBB, 0x3D, 0x04);
 const QColor creditBrown(0xA8, 0x3F, 0x02);
 const QColor ratioOrange(0xC9, 0x52, 0x04);
-const QColor paper(0xFF, 0xFF, 0xFF);
 
-QFont systemFont(int pixelSize, bool bold) {
-    QFont font = QApplication::font();
-    if (pixelSize > 0) {
-        font.setPixelSize(pixelSize);
-    }
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-void setPaper(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, paper);
-    widget->setPalette(palette);
-}
+using ControlStyle::setPaper;
+using ControlStyle::setTextColour;
+using ControlStyle::uiFont;
 
 bool isAcceptedKey(int code) {
     switch (code) {
@@ -160,8 +141,8 @@ void ControlWnd::preload() {
     // measurement in each loads it.
     const QString sample =
         QStringLiteral("Prevalence Rate \u00F7 ") + SymbolArea::symbolCharacters();
-    for (const QFont& font : {systemFont(12, false), systemFont(12, true), systemFont(16, true),
-                              systemFont(ratioSize, false), systemFont(0, false)}) {
+    for (const QFont& font : {uiFont(12, false), uiFont(12, true), uiFont(16, true),
+                              uiFont(ratioSize, false), uiFont(0, false)}) {
         QFontMetricsF(font).horizontalAdvance(sample);
     }
     QFont symbols = TextFit::fixedPitchFont(SymbolArea::symbolCharacters());
@@ -181,10 +162,7 @@ void ControlWnd::createLayout() {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(clientWidth, clientHeight);
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, paper);
-    m_client->setPalette(palette);
-    m_client->setAutoFillBackground(true);
+    ControlStyle::paintWhite(m_client);
     setCentralWidget(m_client);
 
     // Menu bar plus the fixed client area, and nothing can resize it.
@@ -249,10 +227,7 @@ void ControlWnd::fitToScreen() {
     // target it would take the first focus and be a fourth, unnamed Tab stop.
     m_scroller->setFocusPolicy(Qt::NoFocus);
     // What the vertical scroll bar leaves free beside the client is window background.
-    QPalette palette = m_scroller->viewport()->palette();
-    palette.setColor(QPalette::Window, paper);
-    m_scroller->viewport()->setPalette(palette);
-    m_scroller->viewport()->setBackgroundRole(QPalette::Window);
+    ControlStyle::paintWhite(m_scroller->viewport());
     m_scroller->setWidget(m_client);
     setCentralWidget(m_scroller);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -288,8 +263,8 @@ void ControlWnd::placeOnScreen() {
 }
 
 void ControlWnd::createControls() {
-    const QFont plain12 = systemFont(12, false);
-    const QFont bold12 = systemFont(12, true);
+    const QFont plain12 = uiFont(12, false);
+    const QFont bold12 = uiFont(12, true);
 
     m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
@@ -300,7 +275,7 @@ void ControlWnd::createControls() {
                             QStringLiteral("C&lear"), plain12);
     connect(m_clearBtn, &QPushButton::pressed, this, &ControlWnd::clearBtn_MouseDown);
     m_helpBtn = makeButton(QStringLiteral("helpBtn"), {770, 640, 80, 40}, QStringLiteral("?"),
-                           systemFont(16, true));
+                           uiFont(16, true));
     m_helpBtn->setAccessibleName(QStringLiteral("Help"));
     // The platform's help key presses "?", and so a screen reader names it as its key.
     m_helpBtn->setShortcut(QKeySequence(Qt::Key_F1));
@@ -336,7 +311,7 @@ void ControlWnd::createControls() {
                                       "(\u00F8), and True negatives (o)"),
                        plain12, Qt::AlignLeft, nullptr);
     m_ppTxt = makeLabel(QStringLiteral("ppTxt"), {742, 127, 100, 20}, QString(),
-                        systemFont(ratioSize, false), Qt::AlignRight, nullptr);
+                        uiFont(ratioSize, false), Qt::AlignRight, nullptr);
     setTextColour(m_ppTxt, ratioOrange);
     // Shown by a calculation only.
     for (QWidget* result : resultGroup()) {
@@ -393,7 +368,7 @@ QLabel* ControlWnd::makeLabel(const QString& name, const QRect& geometry, const 
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
-    setTextColour(label, textBlack);
+    setTextColour(label, ControlStyle::ink);
     return label;
 }
 
@@ -404,7 +379,7 @@ QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, con
     field->setGeometry(geometry);
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
-    setTextColour(field, textBlack);
+    setTextColour(field, ControlStyle::ink);
     setPaper(field);
     // A value is taken whole or not at all: the pattern holds the
     // four-character limit. Whatever the field refuses (a key when it is
@@ -449,7 +424,7 @@ void ControlWnd::createBanner() {
     // Window position 296,60: the bottom strip of the banner.
     m_label2 = makeLabel(QStringLiteral("Label2"), {192, 60, 264, 20},
                          QStringLiteral("Tallyglass by the Tallyglass developers"),
-                         systemFont(0, false), Qt::AlignHCenter, m_canvas1);
+                         uiFont(0, false), Qt::AlignHCenter, m_canvas1);
     setTextColour(m_label2, creditBrown);
 }
 
@@ -469,7 +444,7 @@ void ControlWnd::createSymbolArea() {
     m_ddFld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ddFld->setAccessibleName(QStringLiteral("Natural frequency display"));
     m_ddFld->document()->setDocumentMargin(symbolAreaMargin);
-    setTextColour(m_ddFld, textBlack);
+    setTextColour(m_ddFld, ControlStyle::ink);
     setPaper(m_ddFld);
     SelectionHighlight::hideWhenUnfocused(m_ddFld);
     fitSymbolFont();
@@ -564,7 +539,7 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
 
     m_pppFld->setText(QString::fromStdString(display.predictiveValueText));
     m_ppTxt->setText(QString::fromStdString(display.ratioCaption));
-    m_ppTxt->setFont(systemFont(ratioSize, false));
+    m_ppTxt->setFont(uiFont(ratioSize, false));
     TextFit::fitCaption(m_ppTxt, m_ppTxt->width());
     for (QWidget* result : resultGroup()) {
         result->show();

@@ -1,6 +1,7 @@
 #include "windows/helpWnd.h"
 
 #include "resources/ResourcePaths.h"
+#include "support/ControlStyle.h"
 #include "support/MenuItems.h"
 #include "support/SelectionHighlight.h"
 #include "support/SingleInstance.h"
@@ -9,10 +10,8 @@
 #include "windows/HelpTextArea.h"
 #include "windows/SymbolArea.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QMenuBar>
-#include <QPalette>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -118,17 +117,9 @@ void helpWnd::createControls() {
     m_editField1->setReadOnly(false);
     m_editField1->setAcceptRichText(false);
 
-    QFont font = QApplication::font();
-    font.setPixelSize(12);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    m_editField1->setFont(font);
-
-    QPalette palette = m_editField1->palette();
-    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
-    m_editField1->setPalette(palette);
+    m_editField1->setFont(ControlStyle::uiFont(12));
+    ControlStyle::setPaper(m_editField1);
+    ControlStyle::setTextColour(m_editField1, ControlStyle::ink);
     SelectionHighlight::hideWhenUnfocused(m_editField1);
 
     QTextDocument* document = m_editField1->document();
