@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/VersionData.h"
+#include "resources/VersionData.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "app/Tallyglass.h"
 
 #ifdef Q_OS_WIN
-#include "app/VersionData.h"
+#include "resources/VersionData.h"
 
 #include <string>
 #include <windows.h>

@@ -19,8 +19,10 @@ file(COPY_FILE "${icons}/hicolor/128x128/apps/tallyglass.png" "${SITE}/tallyglas
 file(COPY_FILE "${icons}/hicolor/256x256/apps/tallyglass.png" "${SITE}/tallyglass-256.png")
 file(COPY_FILE "${PROJECT_SOURCE}/resources/Emblem350.svg" "${SITE}/Emblem350.svg")
 
-# The help text is the desktop program's: one paragraph per block of lines.
-file(READ "${PROJECT_SOURCE}/resources/help.txt" help)
+# The help text is the desktop program's, with its version and copyright
+# lines filled in as there: one paragraph per block of lines.
+file(READ "${PROJECT_SOURCE}/resources/help.txt.in" help)
+string(CONFIGURE "${help}" help @ONLY)
 string(REPLACE "\r" "" help "${help}")
 string(REPLACE "&" "&amp;" help "${help}")
 string(REPLACE "<" "&lt;" help "${help}")

@@ -1,11 +1,13 @@
 #include "windows/AboutWnd.h"
 
+#include "resources/VersionData.h"
 #include "support/AccessibleRole.h"
 #include "support/ControlStyle.h"
 #include "support/KeyCodes.h"
 #include "support/PictureStore.h"
 #include "support/PixelEdge.h"
 #include "support/SingleInstance.h"
+#include "support/TextFit.h"
 #include "windows/ControlWnd.h"
 
 #include <QApplication>
@@ -64,8 +66,10 @@ void AboutWnd::createControls() {
     m_staticText2->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticText2->setFont(ControlStyle::uiFont(9));
     ControlStyle::setTextColour(m_staticText2, QColor(0xAA, 0x3F, 0x02));
-    m_staticText2->setText(
-        QStringLiteral("\u00a9 2026 Tallyglass developers. All rights reserved."));
+    m_staticText2->setText(VersionData::tallyglass().copyright +
+                           QStringLiteral(". All rights reserved."));
+    // Set a little narrower where the face is too wide for the line.
+    TextFit::fitCaption(m_staticText2, m_staticText2->width());
 
     // Started once, when the box is first drawn, and never stopped: it also
     // ends a box that was dismissed early.

@@ -124,7 +124,9 @@ void tst_AboutWnd::boxAndControls() {
     QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(0xAA, 0x3F, 0x02));
     QCOMPARE(credit->font().pixelSize(), 9);
     QVERIFY(!credit->font().bold());
-    QVERIFY(credit->text().startsWith(QStringLiteral("\u00a9 2026 ")));
+    QVERIFY(credit->text().startsWith(QStringLiteral("\u00a9 %1 %2")
+                                          .arg(QStringLiteral(TALLYGLASS_EXPECTED_COPYRIGHT_YEARS),
+                                               QStringLiteral(TALLYGLASS_EXPECTED_VENDOR))));
 
     QTimer* timer = about->Timer1();
     QCOMPARE(timer->parent(), about);

@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVersionNumber>
 #include <QXmlStreamReader>
 
 namespace {
@@ -899,15 +900,20 @@ void tst_Application::identity() {
     const auto* app = qobject_cast<Tallyglass*>(QCoreApplication::instance());
     QVERIFY(app);
     const VersionData& data = app->versionData();
-    QCOMPARE(data.majorVersion, 1);
-    QCOMPARE(data.minorVersion, 0);
-    QCOMPARE(data.bugVersion, 0);
-    QCOMPARE(data.nonReleaseVersion, 0);
+    const QVersionNumber expected =
+        QVersionNumber::fromString(QStringLiteral(TALLYGLASS_EXPECTED_VERSION));
+    QCOMPARE(expected.segmentCount(), 4);
+    QCOMPARE(data.majorVersion, expected.majorVersion());
+    QCOMPARE(data.minorVersion, expected.minorVersion());
+    QCOMPARE(data.bugVersion, expected.microVersion());
+    QCOMPARE(data.nonReleaseVersion, expected.segmentAt(3));
     QCOMPARE(data.stageCode, VersionData::Stage::development);
-    QCOMPARE(data.shortVersion, QStringLiteral("1.0"));
-    QCOMPARE(data.packageInfo, QStringLiteral("Tallyglass"));
+    const QString shortVersion =
+        QStringLiteral("%1.%2").arg(expected.majorVersion()).arg(expected.minorVersion());
+    QCOMPARE(data.shortVersion, shortVersion);
+    QCOMPARE(data.packageInfo, QStringLiteral(TALLYGLASS_EXPECTED_NAME));
     QVERIFY(!data.longVersion.isEmpty());
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0"));
+    QCOMPARE(QCoreApplication::applicationVersion(), shortVersion);
 
     // Every window gets the program's icon, in the sizes a title bar and a task bar use.
     const QIcon icon = QApplication::windowIcon();

@@ -17,6 +17,8 @@ struct VersionData {
     QString packageInfo;
     // The installed desktop entry's name, without ".desktop".
     QString desktopFileName;
+    // The rights sign, the years and the makers.
+    QString copyright;
 
     static VersionData tallyglass();
 };
