@@ -62,11 +62,6 @@ const QKeySequence readAgainKey(Qt::ALT | Qt::Key_R);
 
 constexpr int ratioSize = 10;
 
-constexpr int symbolPixelSize = 13;
-
-// The symbol area keeps only a sliver of margin: a full row needs nearly all its width.
-constexpr qreal symbolAreaMargin = 2;
-
 const QColor resultOrange(0xBB, 0x3D, 0x04);
 const QColor creditBrown(0xA8, 0x3F, 0x02);
 const QColor ratioOrange(0xC9, 0x52, 0x04);
@@ -125,7 +120,7 @@ ControlWnd::ControlWnd(QWidget* parent)
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, [this] {
             showBanner();
-            fitSymbolFont();
+            m_ddFld->fitFont();
             fitToScreen();
         });
     }
@@ -145,12 +140,7 @@ void ControlWnd::preload() {
                               uiFont(ratioSize, false), uiFont(0, false)}) {
         QFontMetricsF(font).horizontalAdvance(sample);
     }
-    QFont symbols = TextFit::fixedPitchFont(SymbolArea::symbolCharacters());
-    symbols.setPixelSize(symbolPixelSize);
-    for (const bool bold : {false, true}) {
-        symbols.setBold(bold);
-        QFontMetricsF(symbols).horizontalAdvance(sample);
-    }
+    SymbolArea::preloadFonts();
 }
 
 void ControlWnd::createLayout() {
@@ -443,20 +433,10 @@ void ControlWnd::createSymbolArea() {
     m_ddFld->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ddFld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ddFld->setAccessibleName(QStringLiteral("Natural frequency display"));
-    m_ddFld->document()->setDocumentMargin(symbolAreaMargin);
     setTextColour(m_ddFld, ControlStyle::ink);
     setPaper(m_ddFld);
     SelectionHighlight::hideWhenUnfocused(m_ddFld);
-    fitSymbolFont();
-}
-
-void ControlWnd::fitSymbolFont() {
-    // The monospaced face at 13 pixels where it fits. Glyph advances are often rounded to whole
-    // pixels, which can push 101 characters past the width; a slightly tighter
-    // letter spacing absorbs that, and a smaller size is the last resort.
-    m_ddFld->setFont(TextFit::fitLines(TextFit::fixedPitchFont(SymbolArea::symbolCharacters()),
-                                       symbolPixelSize, SymbolArea::widestRows(),
-                                       TextFit::usableWidth(m_ddFld), m_ddFld));
+    m_ddFld->fitFont();
 }
 
 bool ControlWnd::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/MenuWindow.h"
+#include "windows/SymbolArea.h"
 
 #include <QMargins>
 #include <QPixmap>
@@ -102,8 +103,6 @@ private:
     // Names the keyboard commands where keyboard and screen-reader users meet them.
     void nameTheKeys();
 
-    // Picks the monospaced font and its spacing so that a full row never wraps.
-    void fitSymbolFont();
     bool inputField_KeyDown(const QKeyEvent* event);
     void showDisplay(const tallyglass::FrequencyDisplay& display);
     QLineEdit* fieldFor(tallyglass::ProportionField field) const;
@@ -123,7 +122,7 @@ private:
     QLineEdit* m_specFld = nullptr;
     QLabel* m_pppTxt = nullptr;
     QLineEdit* m_pppFld = nullptr;
-    QTextEdit* m_ddFld = nullptr;
+    SymbolArea* m_ddFld = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_ppTxt = nullptr;
     Announcer* m_resultNotice = nullptr;

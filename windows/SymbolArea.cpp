@@ -2,12 +2,20 @@
 
 #include "engine/Constants.h"
 #include "support/PixelEdge.h"
+#include "support/TextFit.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QTextDocument>
 
 #include <string_view>
 
 namespace {
+
+constexpr int symbolPixelSize = 13;
+
+// Only a sliver of margin: a full row needs nearly all the area's width.
+constexpr qreal documentMargin = 2;
 
 QString fromEngine(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -21,6 +29,7 @@ SymbolArea::SymbolArea(QWidget* parent)
     // edge, which event() draws over it.
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    document()->setDocumentMargin(documentMargin);
 }
 
 bool SymbolArea::event(QEvent* event) {
@@ -53,4 +62,25 @@ QString SymbolArea::symbolCharacters() {
         }
     }
     return characters;
+}
+
+void SymbolArea::fitFont() {
+    // The monospaced face at 13 pixels where it fits. Glyph advances are often
+    // rounded to whole pixels, which can push 101 characters past the width;
+    // a slightly tighter letter spacing absorbs that, and a smaller size is
+    // the last resort.
+    setFont(TextFit::fitLines(TextFit::fixedPitchFont(symbolCharacters()), symbolPixelSize,
+                              widestRows(), TextFit::usableWidth(this), this));
+}
+
+void SymbolArea::preloadFonts() {
+    // Qt's font cache keeps each font for a while after its first use; one
+    // measurement in each loads it.
+    const QString characters = symbolCharacters();
+    QFont symbols = TextFit::fixedPitchFont(characters);
+    symbols.setPixelSize(symbolPixelSize);
+    for (const bool bold : {false, true}) {
+        symbols.setBold(bold);
+        QFontMetricsF(symbols).horizontalAdvance(characters);
+    }
 }

@@ -24,6 +24,14 @@ public:
     // Every character of the symbol rows, each of which must take one column.
     static QString symbolCharacters();
 
+    // Picks the monospaced font and its spacing so that a full row never
+    // wraps in the area as it is placed now; again when the screen changes.
+    void fitFont();
+
+    // Loads the symbol fonts ahead of their first use, so that the window
+    // that shows the area appears quickly.
+    static void preloadFonts();
+
 protected:
     bool event(QEvent* event) override;
 };
