@@ -296,9 +296,11 @@ void ControlWnd::createControls() {
     m_pppFld->setFocusPolicy(Qt::ClickFocus);
     m_pppFld->setAccessibleName(m_pppTxt->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     createSymbolArea();
+    const QStringList symbols = SymbolArea::caseSymbols();
     m_note = makeLabel(QStringLiteral("note"), {30, 597, 812, 20},
-                       QStringLiteral("True positives (+), False negatives (-), False positives "
-                                      "(\u00F8), and True negatives (o)"),
+                       QStringLiteral("True positives (%1), False negatives (%2), False positives "
+                                      "(%3), and True negatives (%4)")
+                           .arg(symbols.at(0), symbols.at(1), symbols.at(2), symbols.at(3)),
                        plain12, Qt::AlignLeft, nullptr);
     m_ppTxt = makeLabel(QStringLiteral("ppTxt"), {742, 127, 100, 20}, QString(),
                         uiFont(ratioSize, false), Qt::AlignRight, nullptr);

@@ -42,11 +42,18 @@ bool SymbolArea::event(QEvent* event) {
     return handled;
 }
 
+QStringList SymbolArea::caseSymbols() {
+    QStringList symbols;
+    for (const std::string_view symbol : tallyglass::caseSymbols) {
+        symbols.append(fromEngine(symbol));
+    }
+    return symbols;
+}
+
 QStringList SymbolArea::widestRows() {
     const QString separator = fromEngine(tallyglass::symbolSeparator);
     QStringList rows;
-    for (const std::string_view symbolText : tallyglass::caseSymbols) {
-        const QString symbol = fromEngine(symbolText);
+    for (const QString& symbol : caseSymbols()) {
         rows.append(fromEngine(tallyglass::groupOpening) +
                     (symbol + separator).repeated(tallyglass::symbolsPerRow - 1) + symbol +
                     fromEngine(tallyglass::groupClosing));

@@ -17,6 +17,10 @@ public:
 
     explicit SymbolArea(QWidget* parent = nullptr);
 
+    // The four symbols, in the order the display lists the kinds of case:
+    // true positives, false negatives, false positives, true negatives.
+    static QStringList caseSymbols();
+
     // The widest rows a display can hold, one of each symbol: rows differ only
     // in their symbols, and a fallback glyph (say for "ø") may be wider than
     // the rest.
