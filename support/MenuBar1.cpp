@@ -1,19 +1,14 @@
 #include "support/MenuBar1.h"
 
+#include "support/EditCommands.h"
 #include "support/MenuItems.h"
 #include "support/MenuWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QFocusEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
-
-#include <type_traits>
 
 MenuBar1& MenuBar1::instance() {
     // Built on first use and kept for the rest of the run; the menus have no
@@ -22,16 +17,17 @@ MenuBar1& MenuBar1::instance() {
     return *bar;
 }
 
-MenuBar1::MenuBar1() {
+MenuBar1::MenuBar1()
+    : m_editCommands(new EditCommands(this)) {
     createFileMenu();
     createEditMenu();
     createWindowMenu();
 
-    // Asking the clipboard can block on X11, so focus changes leave Paste to the menu's opening.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        noteFocus(now);
-        refreshEnabling(false);
-    });
+    // Made after the Edit commands' own connection, so that they know the
+    // new focus first. Asking the clipboard can block on X11, so focus
+    // changes leave Paste to the menu's opening.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*old*/, QWidget* /*now*/) { refreshEnabling(false); });
     refreshEnabling(false);
 }
 
@@ -107,16 +103,8 @@ QMenu* MenuBar1::menu(const QString& name) const {
     return m_menusByName.value(name);
 }
 
-QWidget* MenuBar1::frontWindow() {
-    if (QWidget* active = QApplication::activeWindow()) {
-        return active;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->window() : nullptr;
-}
-
 void MenuBar1::dispatch(const QString& name) {
-    if (auto* window = qobject_cast<MenuWindow*>(frontWindow());
+    if (auto* window = qobject_cast<MenuWindow*>(EditCommands::frontWindow());
         window && window->runMenuHandler(name)) {
         return;
     }
@@ -125,88 +113,11 @@ void MenuBar1::dispatch(const QString& name) {
         QCoreApplication::exit(0);
         return;
     }
-    runEditCommand(name);
-}
-
-namespace {
-
-// QLineEdit and QTextEdit offer the same editing slots, but for Delete.
-template <class Editor> bool edit(Editor* editor, const QString& name) {
-    if (name == MenuItems::editUndo) {
-        editor->undo();
-    } else if (name == MenuItems::editCut) {
-        editor->cut();
-    } else if (name == MenuItems::editCopy) {
-        editor->copy();
-    } else if (name == MenuItems::editPaste) {
-        editor->paste();
-    } else if (name == MenuItems::editClear) {
-        if constexpr (std::is_same_v<Editor, QLineEdit>) {
-            editor->del();
-        } else if (!editor->isReadOnly()) {
-            editor->textCursor().removeSelectedText();
-        }
-    } else if (name == MenuItems::editSelectAll) {
-        editor->selectAll();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool MenuBar1::isTextControl(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
-}
-
-void MenuBar1::noteFocus(QWidget* now) {
-    // A menu bar driven by keys, and an open menu, take the focus for a while
-    // and then hand it back: the text control keeps the Edit commands meanwhile.
-    if (isTextControl(now)) {
-        m_editTarget = now;
-        if (qobject_cast<QLineEdit*>(now)) {
-            now->installEventFilter(this); // once per field: Qt never installs a filter twice
-        }
-    } else if (now != nullptr && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now)) {
-        m_editTarget = nullptr;
-    }
-}
-
-bool MenuBar1::eventFilter(QObject* watched, QEvent* event) {
-    // A text field drops its selection when it loses the focus, except to a
-    // popup menu. The menu bar driven by keys (Alt+E) takes the focus as well;
-    // handed over as to a popup, the selection stays for the Edit commands.
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<const QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
-        QFocusEvent asToPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-        QCoreApplication::sendEvent(watched, &asToPopup);
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    m_editCommands->run(name);
 }
 
 QWidget* MenuBar1::editTarget() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (isTextControl(focus)) {
-        return focus;
-    }
-    QWidget* front = frontWindow();
-    if (m_editTarget && front && m_editTarget->window() == front && m_editTarget->isVisible()) {
-        return m_editTarget;
-    }
-    return nullptr;
-}
-
-bool MenuBar1::runEditCommand(const QString& name) const {
-    QWidget* target = editTarget();
-    if (auto* field = qobject_cast<QLineEdit*>(target)) {
-        return edit(field, name);
-    }
-    if (auto* area = qobject_cast<QTextEdit*>(target)) {
-        return edit(area, name);
-    }
-    return false;
+    return m_editCommands->target();
 }
 
 void MenuBar1::updateEnabling() {
@@ -214,35 +125,18 @@ void MenuBar1::updateEnabling() {
 }
 
 void MenuBar1::refreshEnabling(bool askClipboard) {
-    auto* window = qobject_cast<MenuWindow*>(frontWindow());
-    for (const QString& name :
-         {MenuItems::aboutItem, MenuItems::infoItem, MenuItems::controlItem}) {
-        m_items.value(name)->setEnabled(window && window->handlesMenuItem(name));
+    // A window command is there when the front window registered a handler
+    // for it; Exit always is (it ends the program where no window handles it),
+    // and the Edit commands follow their text control.
+    auto* window = qobject_cast<MenuWindow*>(EditCommands::frontWindow());
+    for (auto item = m_items.constBegin(); item != m_items.constEnd(); ++item) {
+        const QString& name = item.key();
+        QAction* action = item.value();
+        if (action->isSeparator() || action->menu() != nullptr || name == MenuItems::fileQuit ||
+            EditCommands::isEditCommand(name)) {
+            continue;
+        }
+        action->setEnabled(window && window->handlesMenuItem(name));
     }
-
-    bool canUndo = false;
-    bool hasSelection = false;
-    bool editable = false;
-    bool hasText = false;
-    QWidget* target = editTarget();
-    if (auto* field = qobject_cast<QLineEdit*>(target)) {
-        canUndo = field->isUndoAvailable();
-        hasSelection = field->hasSelectedText();
-        editable = !field->isReadOnly();
-        hasText = !field->text().isEmpty();
-    } else if (auto* area = qobject_cast<QTextEdit*>(target)) {
-        editable = !area->isReadOnly();
-        canUndo = editable && area->document()->isUndoAvailable();
-        hasSelection = area->textCursor().hasSelection();
-        hasText = !area->document()->isEmpty();
-    }
-    const bool canPaste =
-        editable && (!askClipboard || !QGuiApplication::clipboard()->text().isEmpty());
-
-    m_items.value(MenuItems::editUndo)->setEnabled(canUndo);
-    m_items.value(MenuItems::editCut)->setEnabled(hasSelection && editable);
-    m_items.value(MenuItems::editCopy)->setEnabled(hasSelection);
-    m_items.value(MenuItems::editPaste)->setEnabled(canPaste);
-    m_items.value(MenuItems::editClear)->setEnabled(hasSelection && editable);
-    m_items.value(MenuItems::editSelectAll)->setEnabled(hasText);
+    m_editCommands->updateEnabling(m_items, askClipboard);
 }

@@ -3,9 +3,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
+class EditCommands;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -14,7 +14,7 @@ class QWidget;
 // The program's one tree of menus and commands. Every window with a menu bar
 // shows these same QMenu and QAction objects; a chosen command is dispatched
 // by the item's name to the front window's handler (see MenuWindow), and the
-// Edit commands act on the focused text control through Qt's own editing.
+// Edit commands go to EditCommands.
 class MenuBar1 : public QObject {
     Q_OBJECT
 
@@ -42,9 +42,6 @@ public:
     // rest without asking the clipboard, which can block on X11.
     void updateEnabling();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     MenuBar1();
     ~MenuBar1() override;
@@ -58,12 +55,8 @@ private:
     QAction* addSeparator(QMenu* menu, const QString& name);
 
     void refreshEnabling(bool askClipboard);
-    static QWidget* frontWindow();
-    static bool isTextControl(const QWidget* widget);
-    void noteFocus(QWidget* now);
-    bool runEditCommand(const QString& name) const;
 
-    QPointer<QWidget> m_editTarget;
+    EditCommands* m_editCommands;
     QList<QMenu*> m_menus;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menusByName;
