@@ -74,11 +74,19 @@ find_setup_window() {
     return 1
 }
 
-# Presses a key in window $1 (Return: the default button, Escape: Cancel),
-# once the window manager has given it the focus.
-press() {
-    poll 10 activated "$1" || fail "window $1 did not get the focus"
-    xdotool key "$2"
+# Presses the key $3 (Return: the default button, Escape: Cancel) in the
+# window of kind $2 of the X class $1 until the rest, a command, succeeds,
+# for at most 20 s: wine can show a window a moment before it takes keys.
+answer() {
+    local class=$1 kind=$2 key=$3 end=$((SECONDS + 20))
+    shift 3
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        if find_setup_window "$class" "$kind" && activated "$id"; then
+            xdotool key "$key"
+        fi
+        sleep 0.5
+    done
 }
 activated() {
     xdotool windowactivate "$1" 2>/dev/null || true
@@ -138,8 +146,8 @@ refuses_old_windows() {
     poll 30 find_setup_window "$setup_class" message ||
         fail "on Windows 7 the installer showed no message"
     screenshot 01-windows-7.png
-    press "$id" Return
-    poll 30 ended "$work/status" || fail "on Windows 7 the installer did not end after its message"
+    answer "$setup_class" message Return ended "$work/status" ||
+        fail "on Windows 7 the installer did not end after its message"
     [ "$(cat "$work/status")" -eq 2 ] ||
         fail "on Windows 7 the installer ended with status $(cat "$work/status"), expected 2"
     "$wineserver" --wait
@@ -190,11 +198,9 @@ asks_to_close() {
     poll 30 find_setup_window "$class" message || fail "the $name showed no question while the program ran"
     first=$id
     screenshot "$shot"
-    press "$id" Return
-    poll 15 window_gone "$first" || fail "Retry did not close the $name's question"
+    answer "$class" message Return window_gone "$first" || fail "Retry did not close the $name's question"
     poll 15 find_setup_window "$class" message || fail "after Retry, with the program still running, the $name asked nothing"
-    press "$id" Escape
-    poll 30 ended "$work/status" || fail "the $name did not end after Cancel"
+    answer "$class" message Escape ended "$work/status" || fail "the $name did not end after Cancel"
     [ "$(cat "$work/status")" -eq 2 ] || fail "after Cancel the $name ended with status $(cat "$work/status"), expected 2"
     unchanged_since "$state" "the $name, cancelled while the program ran,"
     echo "while the program ran, the $name asked for it to be closed; Cancel changed nothing"
@@ -284,14 +290,13 @@ $others"
     xdotool key alt+F4
     poll 15 no_window calculator || fail "the installed program did not close"
     poll 15 find_setup_window "$setup_class" message || fail "the installer's question went before Retry"
-    press "$id" Return
-    poll 30 find_setup_window "$setup_class" wizard || fail "after the program was closed, Retry did not lead to the first page"
+    answer "$setup_class" message Return find_setup_window "$setup_class" wizard ||
+        fail "after the program was closed, Retry did not lead to the first page"
     echo "with the program closed, Retry led to the installer's first page"
     # Cancel, and Yes to "Are you sure you want to quit?".
-    press "$id" Escape
-    poll 15 find_setup_window "$setup_class" message || fail "Cancel on the first page asked nothing"
-    press "$id" Return
-    poll 30 ended "$work/status" || fail "the installer did not end after Cancel"
+    answer "$setup_class" wizard Escape find_setup_window "$setup_class" message ||
+        fail "Cancel on the first page asked nothing"
+    answer "$setup_class" message Return ended "$work/status" || fail "the installer did not end after Cancel"
     "$wineserver" --wait
 
     # Uninstall as Settings > Apps does, silently, in place: the uninstaller
@@ -301,6 +306,18 @@ $others"
     "$wineserver" --wait
     removed_all "the uninstaller run in place"
 
+    # On screen, as Settings > Apps runs it (UninstallString): Uninstall on
+    # the first page, Close on the last.
+    "$wine" "$installer" /S || fail "the installer ended with status $?"
+    "$wineserver" --wait
+    start_recording_status "$work/status" registry_command UninstallString
+    poll 30 find_setup_window uninstall.exe wizard || fail "the uninstaller showed no page"
+    answer uninstall.exe wizard Return finished || fail "the uninstaller did not finish"
+    answer uninstall.exe wizard Return ended "$work/status" || fail "the uninstaller did not end after Close"
+    [ "$(cat "$work/status")" -eq 0 ] || fail "the uninstaller ended with status $(cat "$work/status")"
+    "$wineserver" --wait
+    removed_all "the uninstaller on screen"
+
     # Run straight from the install folder it hands over to a copy of itself
     # in the temporary folder; that copy must go too.
     "$wine" "$installer" /S || fail "the installer ended with status $?"
@@ -308,6 +325,11 @@ $others"
     "$wine" "$install_dir/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
     "$wineserver" --wait
     removed_all "the uninstaller run from its temporary copy"
+}
+
+# The uninstaller has removed the program and the Apps & Features entry.
+finished() {
+    [ ! -e "$install_dir/Tallyglass.exe" ] && ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1
 }
 
 # After uninstalling, drive C is exactly as before installing.
