@@ -83,3 +83,18 @@ screenshot() {
     import -window root "$screenshots/$1"
     echo "saved $screenshots/$1"
 }
+
+# Checks for the portable download $1 and the tools $2... a session needs,
+# then unzips the download afresh into $work/portable, with an empty
+# $work/screenshots beside it.
+unzip_portable() {
+    local zip=$1 tool
+    shift
+    [ -f "$zip" ] || fail "$zip is missing: build it with scripts/build windows"
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
+    done
+    rm -rf "$work/portable" "$work/screenshots"
+    mkdir -p "$work/screenshots"
+    python3 -m zipfile -e "$zip" "$work/portable"
+}

@@ -91,15 +91,8 @@ fi
 zip=$1
 mkdir -p "$2"
 work=$(cd "$2" && pwd)
-[ -f "$zip" ] || fail "$zip is missing: build it with scripts/build windows"
-for tool in xvfb-run xdotool xwininfo xprop openbox import; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
-done
-
-rm -rf "$work/portable" "$work/screenshots"
-mkdir -p "$work/screenshots"
-python3 -m zipfile -e "$zip" "$work/portable"
-for setup in ${TALLYGLASS_PLACEMENT_SETUPS:-1366x768:96 1920x1080:120 1920x1080:144}; do
+unzip_portable "$zip" xvfb-run xdotool xwininfo xprop openbox import
+for setup in 1366x768:96 1920x1080:120 1920x1080:144; do
     size=${setup%:*}
     xvfb-run -a -s "-screen 0 ${size}x24" "$here/wine-placement.sh" --on-screen \
         "$work/portable" "$work" "${size%x*}" "${size#*x}" "${setup#*:}"

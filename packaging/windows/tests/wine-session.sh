@@ -202,13 +202,7 @@ zip=$1
 expected_display=$(realpath "$2")
 mkdir -p "$3"
 work=$(cd "$3" && pwd)
-[ -f "$zip" ] || fail "$zip is missing: build it with scripts/build windows"
-for tool in xvfb-run xdotool xclip openbox import compare; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
-done
-
 # The portable download, unzipped afresh; the pictures it holds are the reference.
-rm -rf "$work/portable" "$work/screenshots"
-python3 -m zipfile -e "$zip" "$work/portable"
+unzip_portable "$zip" xvfb-run xdotool xclip openbox import compare
 xvfb-run -a -s "-screen 0 1280x1024x24" "$here/wine-session.sh" --on-screen \
     "$work/portable" "$expected_display" "$work" "$work/portable"
