@@ -499,24 +499,29 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
     // part of it, such as the bold. Switching undo off also empties its history.
     QTextDocument* document = m_ddFld->document();
     document->setUndoRedoEnabled(false);
-    // Qt stores each CR LF as one paragraph break, so no stray CR is left to show.
     m_ddFld->clear();
-    // setPlainText gives the whole text the cursor's format, which is bold
+    // The text goes in with its emphasis, in one edit: setting the bold
+    // afterwards would lay the bold rows out a second time, a cost that grows
+    // with the group. The range counts the area's own characters, a row
+    // break being one of them, as each CR LF is once a paragraph break.
+    QString text = QString::fromStdString(display.symbolText);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const qsizetype start = std::clamp<qsizetype>(display.emphasisStart, 0, text.size());
+    const qsizetype end = std::clamp<qsizetype>(
+        display.emphasisStart + std::max(display.emphasisLength, 0), start, text.size());
+    // Plain outside the range whatever format the cursor had: it is bold
     // when the user last clicked into the bold part of the previous display.
-    m_ddFld->setCurrentCharFormat(QTextCharFormat());
-    m_ddFld->setPlainText(QString::fromStdString(display.symbolText));
-
-    // The range counts the area's own characters, a row break being one of them.
-    if (display.emphasisLength >= 1) {
-        const int last = document->characterCount() - 1;
-        QTextCursor range(document);
-        range.setPosition(std::clamp(display.emphasisStart, 0, last));
-        range.setPosition(std::clamp(display.emphasisStart + display.emphasisLength, 0, last),
-                          QTextCursor::KeepAnchor);
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        range.mergeCharFormat(bold);
-    }
+    const QTextCharFormat plain;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCursor writer(document);
+    writer.beginEditBlock();
+    writer.insertText(text.left(start), plain);
+    writer.insertText(text.mid(start, end - start), bold);
+    writer.insertText(text.mid(end), plain);
+    writer.endEditBlock();
+    m_ddFld->setCurrentCharFormat(plain);
+    m_ddFld->moveCursor(QTextCursor::Start);
     document->setUndoRedoEnabled(true);
 
     m_pppFld->setText(QString::fromStdString(display.predictiveValueText));
