@@ -29,7 +29,7 @@ namespace {
 constexpr double aboutBoxGoal = 1.3;
 constexpr double usableGoal = 1.5;
 constexpr double memoryGoal = 1.25;
-constexpr double calculateGoal = 1.5;
+constexpr double calculateGoal = 1.25;
 // The hand-over is measured against a menu window replacing another in the
 // same run; its goal is 0.6 times the ratio this benchmark measured, per
 // platform, on the program as it was before fonts were fitted once per font
