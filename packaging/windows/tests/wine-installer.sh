@@ -133,15 +133,20 @@ registry_command() {
 }
 
 # On Windows 7 the installer refuses, silently and on screen, and installs nothing.
+# Runs the command after $1 and $2 and fails unless it ends with status $1;
+# $2 says what ran.
+ends_with_status() {
+    local expected=$1 what=$2 status=0
+    shift 2
+    "$@" || status=$?
+    [ "$status" -eq "$expected" ] || fail "$what ended with status $status, expected $expected"
+}
+
 refuses_old_windows() {
-    local before status
+    local before
     "$wine" winecfg -v win7
     before=$(snapshot)
-    set +e
-    "$wine" "$installer" /S
-    status=$?
-    set -e
-    [ "$status" -eq 2 ] || fail "on Windows 7 the silent installer ended with status $status, expected 2"
+    ends_with_status 2 "on Windows 7 the silent installer" "$wine" "$installer" /S
     start_recording_status "$work/status" "$wine" "$installer"
     poll 30 find_setup_window "$setup_class" message ||
         fail "on Windows 7 the installer showed no message"
@@ -160,20 +165,12 @@ $(diff <(echo "$before") <(snapshot))"
 # While the program runs: the silent installer and uninstallers end with
 # status 2, or leave no running copy behind, and change nothing.
 silent_runs_refused() {
-    local state status
+    local state
     state=$(install_state)
-    set +e
-    "$wine" "$installer" /S
-    status=$?
-    set -e
-    [ "$status" -eq 2 ] || fail "while the program ran, the silent installer ended with status $status, expected 2"
+    ends_with_status 2 "while the program ran, the silent installer" "$wine" "$installer" /S
     unchanged_since "$state" "the silent installer, while the program ran,"
-    set +e
-    registry_command QuietUninstallString
-    status=$?
-    set -e
-    [ "$status" -eq 2 ] ||
-        fail "while the program ran, the silent uninstaller (QuietUninstallString) ended with status $status, expected 2"
+    ends_with_status 2 "while the program ran, the silent uninstaller (QuietUninstallString)" \
+        registry_command QuietUninstallString
     unchanged_since "$state" "the silent uninstaller, while the program ran,"
     # Run straight from the install folder, the uninstaller hands over to a
     # copy of itself in the temporary folder and ends at once: that copy must
