@@ -1,0 +1,41 @@
+#pragma once
+
+// The web page's own texts, in English, each under the key the page knows it
+// by; the texts it shares with the desktop calculator carry their keys there.
+// Nothing compiles this table: the translation tools read it (for them
+// TALLYGLASS_PAGE_TEXT is QT_TRANSLATE_NOOP), and the site's build turns the
+// translations into the catalogue the page loads (web/make-catalogue.py).
+#define TALLYGLASS_PAGE_TEXT(context, text) text
+
+inline const char* const pageTexts[] = {
+    //: The program's one-line description, as in its menu entry.
+    //~ web description
+    TALLYGLASS_PAGE_TEXT("Page", "Natural frequencies for diagnostic tests"),
+    //: Said beside a field when a key or paste is refused. The fields take a point
+    //: before the decimals in every language.
+    //~ web refusedInput
+    TALLYGLASS_PAGE_TEXT("Page", "Only digits and one point, at most 4 characters."),
+    //: Ends the legend: %1 is the legend, %2 the words set in bold.
+    //~ web groupNote
+    TALLYGLASS_PAGE_TEXT("Page", "%1; %2 in parentheses and bold."),
+    //~ web groupCases
+    TALLYGLASS_PAGE_TEXT("Page", "the cases with the condition"),
+    //: The page's button that opens the about box.
+    //~ web about
+    TALLYGLASS_PAGE_TEXT("Page", "About"),
+    //: Closes the help or the about box.
+    //~ web close
+    TALLYGLASS_PAGE_TEXT("Page", "Close"),
+    //: The help box's title; %1 is the program's name.
+    //~ web helpTitle
+    TALLYGLASS_PAGE_TEXT("Page", "%1 Help"),
+    //: %1 is the program's name.
+    //~ web emblemText
+    TALLYGLASS_PAGE_TEXT("Page", "%1 emblem: the symbols of its display beside its name"),
+    //: %1 is the copyright line, %2 the licence's name.
+    //~ web licence
+    TALLYGLASS_PAGE_TEXT("Page", "%1. Released under the %2 licence."),
+    //~ web privacy
+    TALLYGLASS_PAGE_TEXT("Page", "This page calculates on your device. It sends nothing anywhere "
+                                 "and stores nothing you type."),
+};
