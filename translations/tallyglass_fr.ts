@@ -6,19 +6,19 @@
     <message>
         <location filename="../windows/AboutWnd.cpp" line="+47"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
         <extra-web>aboutTitle</extra-web>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. All rights reserved.</source>
         <extracomment>%1 is the copyright line: &quot;Copyright (c)&quot;, the years and the holder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Tous droits réservés.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblème de %1</translation>
     </message>
 </context>
 <context>
@@ -27,45 +27,45 @@
         <location filename="../windows/ControlWnd.cpp" line="+103"/>
         <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cas atteints : %1 sur %2, dont %3 avec un test positif et %4 avec un test négatif ; cas non atteints : %5, dont %6 avec un test positif</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
         <location line="+39"/>
         <location line="+124"/>
         <source>Prevalence Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
         <extra-web>help</extra-web>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Specifity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécificité</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Specificity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécificité</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
@@ -73,89 +73,90 @@
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les résultats positifs, la
+proportion de cas réellement atteints :</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
         <location line="+14"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vrais positifs (%1), faux négatifs (%2), faux positifs (%3) et vrais négatifs (%4)</translation>
         <extra-web>legend</extra-web>
     </message>
     <message>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;0 et &lt;1</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s name and its key, such as &quot;Calculate (Alt+C)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une proportion supérieure à 0 et inférieure à 1, écrite avec un point décimal, par exemple .015.</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 calculates, %2 reads the result again, %3 clears, %4 opens the help.</source>
         <extracomment>%1 to %4 are keys, such as Alt+C.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lance le calcul, %2 relit le résultat, %3 efface, %4 ouvre l&apos;aide.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblème de %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tallyglass by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallyglass par les développeurs de Tallyglass</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Natural frequency display</source>
-        <translation type="unfinished"></translation>
+        <translation>Représentation en fréquences naturelles</translation>
         <extra-web>display</extra-web>
     </message>
     <message>
         <location line="+48"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur prédictive positive : %1, %2. %3.</translation>
         <extra-web>announcement</extra-web>
     </message>
     <message>
         <location line="+8"/>
         <source>No result yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de résultat.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une prévalence supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une sensibilité supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une spécificité supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
@@ -164,67 +165,67 @@ proportion that actually have the condition:</source>
     <message>
         <location filename="../support/MenuBar1.cpp" line="+39"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About Title</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tallyglass</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner &amp;tout</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -233,68 +234,68 @@ proportion that actually have the condition:</source>
         <location filename="../web/PageTexts.h" line="+13"/>
         <source>Natural frequencies for diagnostic tests</source>
         <extracomment>The program&apos;s one-line description, as in its menu entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fréquences naturelles pour les tests diagnostiques</translation>
         <extra-web>description</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Only digits and one point, at most 4 characters.</source>
         <extracomment>Said beside a field when a key or paste is refused. The fields take a point before the decimals in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement des chiffres et un point décimal, 4 caractères au plus.</translation>
         <extra-web>refusedInput</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; %2 in parentheses and bold.</source>
         <extracomment>Ends the legend: %1 is the legend, %2 the words set in bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; %2 figurent entre parenthèses et en gras.</translation>
         <extra-web>groupNote</extra-web>
     </message>
     <message>
         <location line="+2"/>
         <source>the cases with the condition</source>
-        <translation type="unfinished"></translation>
+        <translation>les cas atteints</translation>
         <extra-web>groupCases</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
         <extracomment>The page&apos;s button that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
         <extra-web>about</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
         <extracomment>Closes the help or the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
         <extra-web>close</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Help</source>
         <extracomment>The help box&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide de %1</translation>
         <extra-web>helpTitle</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 emblem: the symbols of its display beside its name</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emblème de %1 : les symboles de son affichage à côté de son nom</translation>
         <extra-web>emblemText</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Released under the %2 licence.</source>
         <extracomment>%1 is the copyright line, %2 the licence&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Distribué sous la licence %2.</translation>
         <extra-web>licence</extra-web>
     </message>
     <message>
         <location line="+2"/>
         <source>This page calculates on your device. It sends nothing anywhere and stores nothing you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page fait ses calculs sur votre appareil. Elle n&apos;envoie rien nulle part et ne conserve rien de ce que vous saisissez.</translation>
         <extra-web>privacy</extra-web>
     </message>
 </context>
@@ -303,12 +304,12 @@ proportion that actually have the condition:</source>
     <message>
         <location filename="../windows/helpWnd.cpp" line="+75"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;aide</translation>
         <extra-web>helpText</extra-web>
     </message>
 </context>
