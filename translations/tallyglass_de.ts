@@ -6,19 +6,19 @@
     <message>
         <location filename="../windows/AboutWnd.cpp" line="+47"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
         <extra-web>aboutTitle</extra-web>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. All rights reserved.</source>
         <extracomment>%1 is the copyright line: &quot;Copyright (c)&quot;, the years and the holder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem von %1</translation>
     </message>
 </context>
 <context>
@@ -27,45 +27,45 @@
         <location filename="../windows/ControlWnd.cpp" line="+103"/>
         <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fällen haben die Erkrankung: %3 davon werden positiv getestet, %4 negativ; von %5 ohne die Erkrankung werden %6 positiv getestet</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
         <location line="+39"/>
         <location line="+124"/>
         <source>Prevalence Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
         <extra-web>help</extra-web>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;erechnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitivität</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Specifity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifität</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Specificity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifität</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
@@ -73,89 +73,90 @@
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der positiv Getesteten,
+bei denen die Erkrankung wirklich vorliegt:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
         <location line="+14"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig Positive (%1), falsch Negative (%2), falsch Positive (%3) und richtig Negative (%4)</translation>
         <extra-web>legend</extra-web>
     </message>
     <message>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;0 &amp; &lt;1</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s name and its key, such as &quot;Calculate (Alt+C)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anteil größer als 0 und kleiner als 1, mit Punkt statt Komma geschrieben, etwa .015.</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 calculates, %2 reads the result again, %3 clears, %4 opens the help.</source>
         <extracomment>%1 to %4 are keys, such as Alt+C.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 berechnet, %2 liest das Ergebnis erneut vor, %3 löscht die Eingaben, %4 öffnet die Hilfe.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem von %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tallyglass by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallyglass von den Tallyglass-Entwicklern</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Natural frequency display</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung natürlicher Häufigkeiten</translation>
         <extra-web>display</extra-web>
     </message>
     <message>
         <location line="+48"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Positiver prädiktiver Wert %1, %2. %3.</translation>
         <extra-web>announcement</extra-web>
     </message>
     <message>
         <location line="+8"/>
         <source>No result yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Ergebnis.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie für die Prävalenz einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie für die Sensitivität einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .67).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie für die Spezifität einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .91).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
@@ -164,67 +165,67 @@ proportion that actually have the condition:</source>
     <message>
         <location filename="../support/MenuBar1.cpp" line="+39"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tallyglass</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -233,68 +234,68 @@ proportion that actually have the condition:</source>
         <location filename="../web/PageTexts.h" line="+13"/>
         <source>Natural frequencies for diagnostic tests</source>
         <extracomment>The program&apos;s one-line description, as in its menu entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Natürliche Häufigkeiten für diagnostische Tests</translation>
         <extra-web>description</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Only digits and one point, at most 4 characters.</source>
         <extracomment>Said beside a field when a key or paste is refused. The fields take a point before the decimals in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ziffern und ein Punkt, höchstens 4 Zeichen.</translation>
         <extra-web>refusedInput</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; %2 in parentheses and bold.</source>
         <extracomment>Ends the legend: %1 is the legend, %2 the words set in bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2 in Klammern und fett.</translation>
         <extra-web>groupNote</extra-web>
     </message>
     <message>
         <location line="+2"/>
         <source>the cases with the condition</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fälle mit der Erkrankung</translation>
         <extra-web>groupCases</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
         <extracomment>The page&apos;s button that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über Tallyglass</translation>
         <extra-web>about</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
         <extracomment>Closes the help or the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
         <extra-web>close</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Help</source>
         <extracomment>The help box&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Hilfe</translation>
         <extra-web>helpTitle</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 emblem: the symbols of its display beside its name</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emblem von %1: die Symbole seiner Darstellung neben seinem Namen</translation>
         <extra-web>emblemText</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Released under the %2 licence.</source>
         <extracomment>%1 is the copyright line, %2 the licence&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Veröffentlicht unter der %2-Lizenz.</translation>
         <extra-web>licence</extra-web>
     </message>
     <message>
         <location line="+2"/>
         <source>This page calculates on your device. It sends nothing anywhere and stores nothing you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite rechnet auf Ihrem Gerät. Sie sendet nichts und speichert nichts von dem, was Sie eingeben.</translation>
         <extra-web>privacy</extra-web>
     </message>
 </context>
@@ -303,12 +304,12 @@ proportion that actually have the condition:</source>
     <message>
         <location filename="../windows/helpWnd.cpp" line="+75"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
         <extra-web>helpText</extra-web>
     </message>
 </context>
