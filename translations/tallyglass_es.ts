@@ -6,19 +6,19 @@
     <message>
         <location filename="../windows/AboutWnd.cpp" line="+47"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
         <extra-web>aboutTitle</extra-web>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. All rights reserved.</source>
         <extracomment>%1 is the copyright line: &quot;Copyright (c)&quot;, the years and the holder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Derechos reservados.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema de %1</translation>
     </message>
 </context>
 <context>
@@ -27,45 +27,45 @@
         <location filename="../windows/ControlWnd.cpp" line="+103"/>
         <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 casos tienen la enfermedad: %3 dan positivo y %4 dan negativo; de los %5 sin ella, %6 dan positivo</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
         <location line="+39"/>
         <location line="+124"/>
         <source>Prevalence Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpiar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
         <extra-web>help</extra-web>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Specifity</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificidad</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Specificity</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificidad</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
@@ -73,89 +73,90 @@
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De quienes dan positivo, la
+proporción que sí tiene la enfermedad:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
         <location line="+14"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdaderos positivos (%1), falsos negativos (%2), falsos positivos (%3) y verdaderos negativos (%4)</translation>
         <extra-web>legend</extra-web>
     </message>
     <message>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;0 y &lt;1</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s name and its key, such as &quot;Calculate (Alt+C)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una proporción mayor que 0 y menor que 1, escrita con punto decimal, por ejemplo .015.</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 calculates, %2 reads the result again, %3 clears, %4 opens the help.</source>
         <extracomment>%1 to %4 are keys, such as Alt+C.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 calcula, %2 vuelve a leer el resultado, %3 limpia los campos, %4 abre la ayuda.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>%1 emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema de %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tallyglass by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallyglass, de los desarrolladores de Tallyglass</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Natural frequency display</source>
-        <translation type="unfinished"></translation>
+        <translation>Representación en frecuencias naturales</translation>
         <extra-web>display</extra-web>
     </message>
     <message>
         <location line="+48"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valor predictivo positivo %1, %2. %3.</translation>
         <extra-web>announcement</extra-web>
     </message>
     <message>
         <location line="+8"/>
         <source>No result yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ningún resultado.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una prevalencia mayor que .000 y menor que 1, con punto decimal.</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una sensibilidad mayor que .000 y menor que 1, con punto decimal.</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una especificidad mayor que .000 y menor que 1, con punto decimal.</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
@@ -164,67 +165,67 @@ proportion that actually have the condition:</source>
     <message>
         <location filename="../support/MenuBar1.cpp" line="+39"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tallyglass</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -233,68 +234,68 @@ proportion that actually have the condition:</source>
         <location filename="../web/PageTexts.h" line="+13"/>
         <source>Natural frequencies for diagnostic tests</source>
         <extracomment>The program&apos;s one-line description, as in its menu entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencias naturales para pruebas diagnósticas</translation>
         <extra-web>description</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Only digits and one point, at most 4 characters.</source>
         <extracomment>Said beside a field when a key or paste is refused. The fields take a point before the decimals in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo cifras y un punto decimal, 4 caracteres como máximo.</translation>
         <extra-web>refusedInput</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; %2 in parentheses and bold.</source>
         <extracomment>Ends the legend: %1 is the legend, %2 the words set in bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2, entre paréntesis y en negrita.</translation>
         <extra-web>groupNote</extra-web>
     </message>
     <message>
         <location line="+2"/>
         <source>the cases with the condition</source>
-        <translation type="unfinished"></translation>
+        <translation>los casos con la enfermedad</translation>
         <extra-web>groupCases</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
         <extracomment>The page&apos;s button that opens the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
         <extra-web>about</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
         <extracomment>Closes the help or the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
         <extra-web>close</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Help</source>
         <extracomment>The help box&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de %1</translation>
         <extra-web>helpTitle</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 emblem: the symbols of its display beside its name</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emblema de %1: los símbolos de su representación junto a su nombre</translation>
         <extra-web>emblemText</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1. Released under the %2 licence.</source>
         <extracomment>%1 is the copyright line, %2 the licence&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Distribuido bajo la licencia %2.</translation>
         <extra-web>licence</extra-web>
     </message>
     <message>
         <location line="+2"/>
         <source>This page calculates on your device. It sends nothing anywhere and stores nothing you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página hace los cálculos en su dispositivo. No envía nada a ninguna parte ni guarda nada de lo que escriba.</translation>
         <extra-web>privacy</extra-web>
     </message>
 </context>
@@ -303,12 +304,12 @@ proportion that actually have the condition:</source>
     <message>
         <location filename="../windows/helpWnd.cpp" line="+75"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
         <extra-web>helpText</extra-web>
     </message>
 </context>
