@@ -1,5 +1,6 @@
 #include "app/Tallyglass.h"
 
+#include "resources/ProgramLanguage.h"
 #include "resources/ResourcePaths.h"
 #include "support/MenuBar1.h"
 #include "support/PictureStore.h"
@@ -26,6 +27,8 @@ Tallyglass::Tallyglass(int argc, char** argv)
     : QApplication(withHighDpiPolicy(programNameOnly(argc, argv)), qtArguments)
     , m_versionData(VersionData::tallyglass()) {
     applyIdentity();
+    // Before any window or menu is made: they take their texts as they are built.
+    ProgramLanguage::install(this);
     setStyle(new ReadyIconStyle);
     // A program run without its folder (the .exe double-clicked inside its
     // zip, say) still has its pictures.

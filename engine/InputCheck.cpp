@@ -1,11 +1,8 @@
 #include "engine/InputCheck.h"
 
-#include "engine/Constants.h"
 #include "engine/NumberFormat.h"
 
 #include <optional>
-#include <string>
-#include <utility>
 
 namespace tallyglass {
 
@@ -24,23 +21,7 @@ std::optional<double> acceptedValue(std::string_view text) {
 }
 
 ValidationFailure refusal(ProportionField field) {
-    std::string_view request;
-    switch (field) {
-    case ProportionField::prevalence:
-        request = "Enter prevalence rate of >.000 and less than 1.";
-        break;
-    case ProportionField::sensitivity:
-        request = "Enter sensitivity of >.000 and less than 1.";
-        break;
-    case ProportionField::specificity:
-        // "specifity" is the wording users of the program know.
-        request = "Enter specifity of >.000 and less than 1.";
-        break;
-    }
-    std::string message;
-    message.reserve(request.size() + lineBreak.size());
-    message.append(request).append(lineBreak);
-    return ValidationFailure{field, std::move(message)};
+    return ValidationFailure{field};
 }
 
 } // namespace

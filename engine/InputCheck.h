@@ -9,7 +9,7 @@
 namespace tallyglass {
 
 // Accepts the three field texts, or names the first refused one (checked in the
-// order prevalence, sensitivity, specificity) with its message.
+// order prevalence, sensitivity, specificity).
 std::variant<ProportionInputs, ValidationFailure> checkInputs(std::string_view prevalence,
                                                               std::string_view sensitivity,
                                                               std::string_view specificity);

@@ -2,14 +2,12 @@
 
 #include "engine/ProportionField.h"
 
-#include <string>
-
 namespace tallyglass {
 
-// The first refused input text and the message shown for it (ends with lineBreak).
+// The first refused input text. The engine knows no language: the window
+// says what the refusal means, in the user's.
 struct ValidationFailure {
     ProportionField field = ProportionField::prevalence;
-    std::string message;
 };
 
 } // namespace tallyglass

@@ -63,8 +63,9 @@ void textsToDisplay(std::string_view data) {
     }
     const auto checked = checkInputs(fields[0], fields[1], fields[2]);
     if (const auto* failure = std::get_if<ValidationFailure>(&checked)) {
-        require(failure->message.size() > 2 &&
-                failure->message.substr(failure->message.size() - 2) == "\r\n");
+        require(failure->field == ProportionField::prevalence ||
+                failure->field == ProportionField::sensitivity ||
+                failure->field == ProportionField::specificity);
         return;
     }
     const NaturalFrequencies counts = computeFrequencies(std::get<ProportionInputs>(checked));

@@ -1,7 +1,14 @@
 #include "resources/ResourcePaths.h"
 
-QString ResourcePaths::helpText() {
-    return QStringLiteral(":/tallyglass/help.txt");
+#include <QFile>
+
+QString ResourcePaths::helpText(const QString& language) {
+    const QString translated = QStringLiteral(":/tallyglass/help_%1.txt").arg(language);
+    return QFile::exists(translated) ? translated : QStringLiteral(":/tallyglass/help.txt");
+}
+
+QString ResourcePaths::translationFolder() {
+    return QStringLiteral(":/tallyglass/i18n");
 }
 
 QList<int> ResourcePaths::windowIconSizes() {

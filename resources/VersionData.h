@@ -7,6 +7,8 @@
 struct VersionData {
     enum class Stage { development = 0, alpha = 1, beta = 2, final = 3 };
 
+    // The program's name, as windows and messages show it.
+    QString name;
     int majorVersion = 0;
     int minorVersion = 0;
     int bugVersion = 0;

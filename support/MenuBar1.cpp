@@ -36,29 +36,28 @@ MenuBar1::~MenuBar1() {
 }
 
 void MenuBar1::createFileMenu() {
-    QMenu* file = addMenu(MenuItems::fileMenu, QStringLiteral("&File"));
-    addItem(file, MenuItems::fileQuit, QStringLiteral("E&xit"), {})->setMenuRole(QAction::QuitRole);
-    addItem(file, MenuItems::aboutItem, QStringLiteral("About Title"), {})
+    QMenu* file = addMenu(MenuItems::fileMenu, tr("&File"));
+    addItem(file, MenuItems::fileQuit, tr("E&xit"), {})->setMenuRole(QAction::QuitRole);
+    addItem(file, MenuItems::aboutItem, tr("About Title"), {})
         ->setMenuRole(QAction::PreferencesRole);
 }
 
 void MenuBar1::createEditMenu() {
-    QMenu* edit = addMenu(MenuItems::editMenu, QStringLiteral("&Edit"));
-    addItem(edit, MenuItems::editUndo, QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"));
+    QMenu* edit = addMenu(MenuItems::editMenu, tr("&Edit"));
+    addItem(edit, MenuItems::editUndo, tr("&Undo"), QStringLiteral("Ctrl+Z"));
     addSeparator(edit, MenuItems::untitledMenu1);
-    addItem(edit, MenuItems::editCut, QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"));
-    addItem(edit, MenuItems::editCopy, QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
-    addItem(edit, MenuItems::editPaste, QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"));
-    addItem(edit, MenuItems::editClear, QStringLiteral("&Delete"), {});
+    addItem(edit, MenuItems::editCut, tr("Cu&t"), QStringLiteral("Ctrl+X"));
+    addItem(edit, MenuItems::editCopy, tr("&Copy"), QStringLiteral("Ctrl+C"));
+    addItem(edit, MenuItems::editPaste, tr("&Paste"), QStringLiteral("Ctrl+V"));
+    addItem(edit, MenuItems::editClear, tr("&Delete"), {});
     addSeparator(edit, MenuItems::untitledMenu0);
-    addItem(edit, MenuItems::editSelectAll, QStringLiteral("Select &All"),
-            QStringLiteral("Ctrl+A"));
+    addItem(edit, MenuItems::editSelectAll, tr("Select &All"), QStringLiteral("Ctrl+A"));
 }
 
 void MenuBar1::createWindowMenu() {
-    QMenu* window = addMenu(MenuItems::infoMenu, QStringLiteral("Window"));
-    addItem(window, MenuItems::controlItem, QStringLiteral("Control"), {});
-    addItem(window, MenuItems::infoItem, QStringLiteral("Info"), {});
+    QMenu* window = addMenu(MenuItems::infoMenu, tr("Window"));
+    addItem(window, MenuItems::controlItem, tr("Control"), {});
+    addItem(window, MenuItems::infoItem, tr("Info"), {});
 }
 
 QMenu* MenuBar1::addMenu(const QString& name, const QString& text) {

@@ -21,12 +21,11 @@ EMSCRIPTEN_BINDINGS(tallyglass) {
     emscripten::value_object<WebCalculation>("WebCalculation")
         .field("accepted", &WebCalculation::accepted)
         .field("field", &WebCalculation::field)
-        .field("message", &WebCalculation::message)
         .field("symbolText", &WebCalculation::symbolText)
         .field("emphasisStart", &WebCalculation::emphasisStart)
         .field("emphasisLength", &WebCalculation::emphasisLength)
         .field("predictiveValueText", &WebCalculation::predictiveValueText)
         .field("ratioCaption", &WebCalculation::ratioCaption)
-        .field("announcement", &WebCalculation::announcement);
+        .field("spokenCounts", &WebCalculation::spokenCounts);
     emscripten::function("calculate", &calculateTexts);
 }

@@ -7,18 +7,21 @@ namespace tallyglass::web {
 
 // Everything the web page shows for one press of Calculate, as plain values
 // the page writes out unchanged. field numbers the refused input as
-// ProportionField does (0 prevalence, 1 sensitivity, 2 specificity).
+// ProportionField does (0 prevalence, 1 sensitivity, 2 specificity); the page
+// says what the refusal means, in the user's language.
 struct WebCalculation {
     bool accepted = false;
     int field = 0;
-    std::string message;
     std::string symbolText;
     int emphasisStart = 0;
     int emphasisLength = 0;
     std::string predictiveValueText;
     std::string ratioCaption;
-    // What a screen reader hears once the result is shown.
-    std::string announcement;
+    // The counts a screen reader hears named once the result is shown, parted
+    // by blanks: with the condition, all cases, true positives, false
+    // negatives, without the condition, false positives. The page writes
+    // them as the user's language does into the sentence in that language.
+    std::string spokenCounts;
 };
 
 // The engine's check, counts and display for the three field texts.

@@ -43,7 +43,8 @@ void AboutWnd::createLayout() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString());
     // No title to show, but a name for screen readers.
-    setAccessibleName(QStringLiteral("About Tallyglass"));
+    //~ web aboutTitle
+    setAccessibleName(tr("About %1").arg(VersionData::tallyglass().name));
     setFixedSize(boxWidth, boxHeight);
 
     ControlStyle::paintWhite(this);
@@ -66,8 +67,8 @@ void AboutWnd::createControls() {
     m_staticText2->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticText2->setFont(ControlStyle::uiFont(9));
     ControlStyle::setTextColour(m_staticText2, QColor(0xAA, 0x3F, 0x02));
-    m_staticText2->setText(VersionData::tallyglass().copyright +
-                           QStringLiteral(". All rights reserved."));
+    //: %1 is the copyright line: "Copyright (c)", the years and the holder.
+    m_staticText2->setText(tr("%1. All rights reserved.").arg(VersionData::tallyglass().copyright));
     // Set a little narrower where the face is too wide for the line.
     TextFit::fitCaption(m_staticText2, m_staticText2->width());
 
@@ -83,7 +84,7 @@ void AboutWnd::createControls() {
 
     m_canvas1 = new QLabel(this);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
-    m_canvas1->setAccessibleName(QStringLiteral("Tallyglass emblem"));
+    m_canvas1->setAccessibleName(tr("%1 emblem").arg(VersionData::tallyglass().name));
     m_canvas1->setGeometry(33, 74, 447, 70);
     m_canvas1->setPixmap(PictureStore::fitted(Emblem350(), m_canvas1->size(), devicePixelRatioF()));
     m_canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

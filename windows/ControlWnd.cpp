@@ -1,8 +1,11 @@
 #include "windows/ControlWnd.h"
 
+#include "engine/Constants.h"
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "resources/ProgramLanguage.h"
+#include "resources/VersionData.h"
 #include "support/Announcer.h"
 #include "support/ControlStyle.h"
 #include "support/FocusReport.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -85,18 +89,17 @@ bool isAcceptedKey(int code) {
     }
 }
 
-// Locale-independent grouping, so screen readers say "1,000" wherever the program runs.
+// Grouped as the program's language writes numbers, whatever the system's
+// number format: a screen reader reads "1,000" in English as a thousand, in
+// German as one.
 QString grouped(int count) {
-    QString digits = QString::number(count);
-    const qsizetype firstDigit = count < 0 ? 1 : 0;
-    for (qsizetype at = digits.size() - 3; at > firstDigit; at -= 3) {
-        digits.insert(at, QLatin1Char(','));
-    }
-    return digits;
+    return QLocale(ProgramLanguage::current()).toString(count);
 }
 
 QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
-    return QStringLiteral("%1 of %2 cases have the condition: %3 test positive, %4 test "
+    //: Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.
+    //~ web frequencies
+    return ControlWnd::tr("%1 of %2 cases have the condition: %3 test positive, %4 test "
                           "negative; of %5 without it, %6 test positive")
         .arg(grouped(counts.withCondition), grouped(tallyglass::basePopulation),
              grouped(counts.truePositives), grouped(counts.falseNegatives),
@@ -135,7 +138,7 @@ void ControlWnd::preload() {
     // Qt's font cache keeps each font for a while after its first use; one
     // measurement in each loads it.
     const QString sample =
-        QStringLiteral("Prevalence Rate \u00F7 ") + SymbolArea::symbolCharacters();
+        tr("Prevalence Rate") + QStringLiteral(" \u00F7 ") + SymbolArea::symbolCharacters();
     for (const QFont& font : {uiFont(12, false), uiFont(12, true), uiFont(16, true),
                               uiFont(ratioSize, false), uiFont(0, false)}) {
         QFontMetricsF(font).horizontalAdvance(sample);
@@ -144,7 +147,7 @@ void ControlWnd::preload() {
 }
 
 void ControlWnd::createLayout() {
-    setWindowTitle(QStringLiteral("Tallyglass"));
+    setWindowTitle(VersionData::tallyglass().name);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -258,36 +261,47 @@ void ControlWnd::createControls() {
 
     m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
-    m_prevFld->setAccessibleName(QStringLiteral("Prevalence Rate"));
-    m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
-                          QStringLiteral("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
-    m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40},
-                            QStringLiteral("C&lear"), plain12);
+    //~ web prevalence
+    m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20}, tr("Prevalence Rate"),
+                          bold12, Qt::AlignLeft, nullptr);
+    m_prevFld->setAccessibleName(m_rxxText->text());
+    //: Alt and the letter after "&" clears; it must differ from Calculate's.
+    //~ web clear
+    m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40}, tr("C&lear"), plain12);
     connect(m_clearBtn, &QPushButton::pressed, this, &ControlWnd::clearBtn_MouseDown);
     m_helpBtn = makeButton(QStringLiteral("helpBtn"), {770, 640, 80, 40}, QStringLiteral("?"),
                            uiFont(16, true));
-    m_helpBtn->setAccessibleName(QStringLiteral("Help"));
+    //~ web help
+    m_helpBtn->setAccessibleName(tr("Help"));
     // The platform's help key presses "?", and so a screen reader names it as its key.
     m_helpBtn->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m_helpBtn, &QPushButton::pressed, this, &ControlWnd::helpBtn_MouseDown);
-    m_calcBtn = makeButton(QStringLiteral("calcBtn"), {30, 640, 80, 40},
-                           QStringLiteral("&Calculate"), plain12);
+    //: Alt and the letter after "&" calculates; it must differ from Clear's.
+    //~ web calculate
+    m_calcBtn = makeButton(QStringLiteral("calcBtn"), {30, 640, 80, 40}, tr("&Calculate"), plain12);
     connect(m_calcBtn, &QPushButton::pressed, this, &ControlWnd::calcBtn_MouseDown);
-    m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20},
-                           QStringLiteral("Sensitivity"), bold12, Qt::AlignHCenter, nullptr);
+    //~ web sensitivity
+    m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20}, tr("Sensitivity"),
+                           bold12, Qt::AlignHCenter, nullptr);
     m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12, fieldPattern,
                          KeyFiltering::throughKeyFilter);
-    m_senFld->setAccessibleName(QStringLiteral("Sensitivity"));
+    m_senFld->setAccessibleName(m_rxxText1->text());
     createBanner();
-    m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20},
-                          QStringLiteral("Specifity"), bold12, Qt::AlignHCenter, nullptr);
+    //: The caption of the specificity field. The English keeps a spelling its
+    //: users know; translate it with the correct term.
+    //~ web specificityCaption
+    m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20}, tr("Specifity"), bold12,
+                          Qt::AlignHCenter, nullptr);
     m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
     // The caption keeps its designed text; a screen reader gets the word right.
-    m_specFld->setAccessibleName(QStringLiteral("Specificity"));
+    //~ web specificity
+    m_specFld->setAccessibleName(tr("Specificity"));
     m_pppTxt = makeLabel(QStringLiteral("pppTxt"), {508, 137, 276, 39},
-                         QStringLiteral("Of those who test positive, the\n"
-                                        "proportion that actually have the condition:"),
+                         //: Two lines: keep the one line break.
+                         //~ web resultCaption
+                         tr("Of those who test positive, the\n"
+                            "proportion that actually have the condition:"),
                          bold12, Qt::AlignLeft, nullptr);
     m_pppFld = makeField(QStringLiteral("pppFld"), {772, 145, 70, 22}, bold12, resultPattern,
                          KeyFiltering::none);
@@ -298,8 +312,10 @@ void ControlWnd::createControls() {
     createSymbolArea();
     const QStringList symbols = SymbolArea::caseSymbols();
     m_note = makeLabel(QStringLiteral("note"), {30, 597, 812, 20},
-                       QStringLiteral("True positives (%1), False negatives (%2), False positives "
-                                      "(%3), and True negatives (%4)")
+                       //: %1 to %4 are the symbols of the four classes.
+                       //~ web legend
+                       tr("True positives (%1), False negatives (%2), False positives (%3), and "
+                          "True negatives (%4)")
                            .arg(symbols.at(0), symbols.at(1), symbols.at(2), symbols.at(3)),
                        plain12, Qt::AlignLeft, nullptr);
     m_ppTxt = makeLabel(QStringLiteral("ppTxt"), {742, 127, 100, 20}, QString(),
@@ -315,7 +331,9 @@ void ControlWnd::createControls() {
     m_resultNotice->setGeometry(m_pppFld->geometry());
 
     for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_pppTxt}) {
-        caption->setToolTip(QStringLiteral(">0 & <1"));
+        //: Short for "greater than 0 and less than 1".
+        //~ web range
+        caption->setToolTip(tr(">0 & <1"));
     }
     for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_note, m_label2}) {
         TextFit::fitCaption(caption, caption->width());
@@ -336,15 +354,20 @@ void ControlWnd::nameTheKeys() {
     // keys from the tooltips, a screen reader from their key bindings.
     for (QPushButton* button : {m_calcBtn, m_clearBtn, m_helpBtn}) {
         button->setToolTip(
-            QStringLiteral("%1 (%2)").arg(button->accessibleName(), keyName(button->shortcut())));
+            //: A button's name and its key, such as "Calculate (Alt+C)".
+            tr("%1 (%2)").arg(button->accessibleName(), keyName(button->shortcut())));
     }
     // The fields are where the keyboard is, so each names every key. What the
     // captions' tooltip ">0 & <1" says comes first.
-    const QString description =
-        QStringLiteral("A proportion greater than 0 and less than 1, such as .015. %1 calculates, "
-                       "%2 reads the result again, %3 clears, %4 opens the help.")
+    //: The fields take a point before the decimals in every language: say so.
+    //~ web proportion
+    const QString proportion = tr("A proportion greater than 0 and less than 1, such as .015.");
+    //: %1 to %4 are keys, such as Alt+C.
+    const QString keys =
+        tr("%1 calculates, %2 reads the result again, %3 clears, %4 opens the help.")
             .arg(keyName(m_calcBtn->shortcut()), keyName(readAgainKey),
                  keyName(m_clearBtn->shortcut()), keyName(m_helpBtn->shortcut()));
+    const QString description = proportion + QLatin1Char(' ') + keys;
     for (QLineEdit* input : {m_prevFld, m_senFld, m_specFld}) {
         input->setAccessibleDescription(description);
     }
@@ -408,15 +431,16 @@ void ControlWnd::createBanner() {
     constexpr QSize canvasSize(672, 80);
     m_canvas1 = new QLabel(m_client);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
-    m_canvas1->setAccessibleName(QStringLiteral("Tallyglass emblem"));
+    m_canvas1->setAccessibleName(tr("%1 emblem").arg(VersionData::tallyglass().name));
     m_canvas1->setGeometry(QRect(QPoint(104, 0), canvasSize));
     showBanner();
     m_canvas1->setAlignment(Qt::AlignCenter);
 
     // Window position 296,60: the bottom strip of the banner.
     m_label2 = makeLabel(QStringLiteral("Label2"), {192, 60, 264, 20},
-                         QStringLiteral("Tallyglass by the Tallyglass developers"),
-                         uiFont(0, false), Qt::AlignHCenter, m_canvas1);
+                         //: The credit line under the banner's emblem.
+                         tr("Tallyglass by the Tallyglass developers"), uiFont(0, false),
+                         Qt::AlignHCenter, m_canvas1);
     setTextColour(m_label2, creditBrown);
 }
 
@@ -434,7 +458,8 @@ void ControlWnd::createSymbolArea() {
     m_ddFld->setFocusPolicy(Qt::ClickFocus);
     m_ddFld->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ddFld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ddFld->setAccessibleName(QStringLiteral("Natural frequency display"));
+    //~ web display
+    m_ddFld->setAccessibleName(tr("Natural frequency display"));
     setTextColour(m_ddFld, ControlStyle::ink);
     setPaper(m_ddFld);
     SelectionHighlight::hideWhenUnfocused(m_ddFld);
@@ -466,7 +491,7 @@ void ControlWnd::calcBtn_MouseDown() {
         tallyglass::checkInputs(m_prevFld->text().toStdString(), m_senFld->text().toStdString(),
                                 m_specFld->text().toStdString());
     if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
-        UserAlert::showMessage(this, QString::fromStdString(refusal->message));
+        UserAlert::showMessage(this, refusalMessage(refusal->field));
         // The modal box took the mouse release; without it the button would stay drawn down.
         m_calcBtn->setDown(false);
         fieldFor(refusal->field)->setFocus();
@@ -479,7 +504,10 @@ void ControlWnd::calcBtn_MouseDown() {
     const QString summary = describeFrequencies(counts);
     m_ddFld->setAccessibleDescription(summary);
     // A screen reader hears the result where the focus is, typically in a field.
-    m_resultMessage = QStringLiteral("Positive predictive value %1, %2. %3.")
+    //: %1 is the value, such as .101, %2 the counts behind it, such as "(10 ÷ 99)", and
+    //: %3 the sentence on the four classes.
+    //~ web announcement
+    m_resultMessage = tr("Positive predictive value %1, %2. %3.")
                           .arg(QString::fromStdString(display.predictiveValueText),
                                QString::fromStdString(display.ratioCaption), summary);
     m_resultNotice->announce(m_resultMessage);
@@ -487,7 +515,7 @@ void ControlWnd::calcBtn_MouseDown() {
 
 void ControlWnd::readResultAgain() {
     if (m_pppFld->isHidden()) {
-        m_resultNotice->announce(QStringLiteral("No result yet."));
+        m_resultNotice->announce(tr("No result yet."));
         return;
     }
     m_pppFld->setFocus(Qt::ShortcutFocusReason);
@@ -535,6 +563,30 @@ void ControlWnd::showDisplay(const tallyglass::FrequencyDisplay& display) {
 
 QList<QWidget*> ControlWnd::resultGroup() const {
     return {m_pppTxt, m_pppFld, m_note, m_ppTxt};
+}
+
+QString ControlWnd::refusalMessage(tallyglass::ProportionField field) {
+    QString request;
+    switch (field) {
+    case tallyglass::ProportionField::prevalence:
+        //: Shown when Calculate finds the prevalence missing or out of range. The
+        //: fields take a point before the decimals in every language.
+        //~ web prevalenceRefused
+        request = tr("Enter prevalence rate of >.000 and less than 1.");
+        break;
+    case tallyglass::ProportionField::sensitivity:
+        //~ web sensitivityRefused
+        request = tr("Enter sensitivity of >.000 and less than 1.");
+        break;
+    case tallyglass::ProportionField::specificity:
+        //: The English keeps a spelling its users know; translate it with the correct term.
+        //~ web specificityRefused
+        request = tr("Enter specifity of >.000 and less than 1.");
+        break;
+    }
+    // Every message ends with a line break, as the symbol rows do.
+    return request + QString::fromUtf8(tallyglass::lineBreak.data(),
+                                       static_cast<qsizetype>(tallyglass::lineBreak.size()));
 }
 
 QLineEdit* ControlWnd::fieldFor(tallyglass::ProportionField field) const {

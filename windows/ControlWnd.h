@@ -25,6 +25,9 @@ class ControlWnd : public MenuWindow {
     Q_OBJECT
 
 public:
+    // What Calculate says of a refused field, in the program's language,
+    // with the line break that ends every message.
+    static QString refusalMessage(tallyglass::ProportionField field);
     explicit ControlWnd(QWidget* parent = nullptr);
 
     QLineEdit* prevFld() const { return m_prevFld; }

@@ -1,5 +1,6 @@
 #include "windows/helpWnd.h"
 
+#include "resources/ProgramLanguage.h"
 #include "resources/ResourcePaths.h"
 #include "support/ControlStyle.h"
 #include "support/MenuItems.h"
@@ -58,7 +59,7 @@ helpWnd::helpWnd(QWidget* parent)
 }
 
 QString helpWnd::helpText() {
-    QFile file(ResourcePaths::helpText());
+    QFile file(ResourcePaths::helpText(ProgramLanguage::current()));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -71,7 +72,7 @@ void helpWnd::createLayout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
 
     // The text area is placed by hand and keeps its place and size when the
     // window is resized, so the client area has no layout.
@@ -108,7 +109,8 @@ void helpWnd::placeBesideCalculator() {
 void helpWnd::createControls() {
     m_editField1 = new HelpTextArea(centralWidget());
     m_editField1->setObjectName(QStringLiteral("EditField1"));
-    m_editField1->setAccessibleName(QStringLiteral("Help text"));
+    //~ web helpText
+    m_editField1->setAccessibleName(tr("Help text"));
     m_editField1->setGeometry(-1, -1, 550, 498);
     m_editField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_editField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

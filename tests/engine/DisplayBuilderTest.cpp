@@ -26,7 +26,8 @@ NaturalFrequencies countsFor(const char* prevalence, const char* sensitivity,
                              const char* specificity) {
     const auto checked = checkInputs(prevalence, sensitivity, specificity);
     if (!std::holds_alternative<ProportionInputs>(checked)) {
-        ADD_FAILURE() << "refused: " << std::get<ValidationFailure>(checked).message;
+        ADD_FAILURE() << "refused field "
+                      << static_cast<int>(std::get<ValidationFailure>(checked).field);
         return {};
     }
     return computeFrequencies(std::get<ProportionInputs>(checked));

@@ -8,10 +8,6 @@
 namespace tallyglass {
 namespace {
 
-constexpr const char* prevalenceMessage = "Enter prevalence rate of >.000 and less than 1.\r\n";
-constexpr const char* sensitivityMessage = "Enter sensitivity of >.000 and less than 1.\r\n";
-constexpr const char* specificityMessage = "Enter specifity of >.000 and less than 1.\r\n";
-
 struct CheckCase {
     const char* prevalence;
     const char* sensitivity;
@@ -25,7 +21,7 @@ void PrintTo(const CheckCase& c, std::ostream* os) {
 
 class CheckInputsTest : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckInputsTest, RefusesTheFirstUnacceptableTextWithItsMessage) {
+TEST_P(CheckInputsTest, RefusesTheFirstUnacceptableText) {
     const CheckCase& c = GetParam();
     const auto result = checkInputs(c.prevalence, c.sensitivity, c.specificity);
     if (!c.refused) {
@@ -35,17 +31,6 @@ TEST_P(CheckInputsTest, RefusesTheFirstUnacceptableTextWithItsMessage) {
     ASSERT_TRUE(std::holds_alternative<ValidationFailure>(result));
     const auto& failure = std::get<ValidationFailure>(result);
     EXPECT_EQ(failure.field, *c.refused);
-    switch (*c.refused) {
-    case ProportionField::prevalence:
-        EXPECT_EQ(failure.message, prevalenceMessage);
-        break;
-    case ProportionField::sensitivity:
-        EXPECT_EQ(failure.message, sensitivityMessage);
-        break;
-    case ProportionField::specificity:
-        EXPECT_EQ(failure.message, specificityMessage);
-        break;
-    }
 }
 
 constexpr auto prevalence = ProportionField::prevalence;

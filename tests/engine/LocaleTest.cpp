@@ -34,7 +34,8 @@ EngineResults engineResults() {
     }
     const auto checked = checkInputs(".015", ".67", ".91");
     if (!std::holds_alternative<ProportionInputs>(checked)) {
-        results.texts.push_back(std::get<ValidationFailure>(checked).message);
+        results.texts.push_back("refused " + std::to_string(static_cast<int>(
+                                                 std::get<ValidationFailure>(checked).field)));
         return results;
     }
     const FrequencyDisplay display =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Tallyglass.h"
+#include "engine/ProportionField.h"
 #include "windows/ControlWnd.h"
 
 #include <QDropEvent>
@@ -19,6 +20,20 @@
 // the front, a calculation as a user makes it, a drop into a text area, and a
 // main() that starts the way the program does.
 namespace windowtest {
+
+// What a refused Calculate says of each field in English, the suites'
+// language, line break included.
+inline QString englishRefusal(tallyglass::ProportionField field) {
+    switch (field) {
+    case tallyglass::ProportionField::prevalence:
+        return QStringLiteral("Enter prevalence rate of >.000 and less than 1.\r\n");
+    case tallyglass::ProportionField::sensitivity:
+        return QStringLiteral("Enter sensitivity of >.000 and less than 1.\r\n");
+    case tallyglass::ProportionField::specificity:
+        return QStringLiteral("Enter specifity of >.000 and less than 1.\r\n");
+    }
+    return {};
+}
 
 // The characters of a document that are set in bold, in document order, and
 // the position of the first of them (-1 when nothing is bold).

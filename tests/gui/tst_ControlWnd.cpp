@@ -640,11 +640,11 @@ void tst_ControlWnd::refusedInputKeepsResult_data() {
     QTest::addColumn<QString>("refused");
 
     const QString prevalenceMessage =
-        QStringLiteral("Enter prevalence rate of >.000 and less than 1.\r\n");
+        windowtest::englishRefusal(tallyglass::ProportionField::prevalence);
     const QString sensitivityMessage =
-        QStringLiteral("Enter sensitivity of >.000 and less than 1.\r\n");
+        windowtest::englishRefusal(tallyglass::ProportionField::sensitivity);
     const QString specificityMessage =
-        QStringLiteral("Enter specifity of >.000 and less than 1.\r\n");
+        windowtest::englishRefusal(tallyglass::ProportionField::specificity);
     QTest::newRow("all empty") << ""
                                << ""
                                << "" << prevalenceMessage << "prevFld";

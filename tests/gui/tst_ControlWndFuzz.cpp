@@ -765,7 +765,7 @@ QString tst_ControlWndFuzz::checkCalculation(const QString& prevalence, const QS
         prevalence.toStdString(), sensitivity.toStdString(), specificity.toStdString());
     if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
         ++m_tally.refused;
-        const QString message = QString::fromStdString(refusal->message);
+        const QString message = windowtest::englishRefusal(refusal->field);
         if (m_messages.size() != messagesBefore + 1 || m_messages.last() != message) {
             return QStringLiteral("a refused Calculate should show \"%1\" once").arg(message);
         }

@@ -57,8 +57,6 @@ void writeCase(std::string_view prevalence, std::string_view sensitivity,
     }
     line += result.accepted ? "true," : "false,";
     line += std::to_string(result.field) + ',';
-    writeJson(line, result.message);
-    line += ',';
     writeJson(line, result.symbolText);
     line += ',' + std::to_string(result.emphasisStart) + ',' +
             std::to_string(result.emphasisLength) + ',';
@@ -66,7 +64,7 @@ void writeCase(std::string_view prevalence, std::string_view sensitivity,
     line += ',';
     writeJson(line, result.ratioCaption);
     line += ',';
-    writeJson(line, result.announcement);
+    writeJson(line, result.spokenCounts);
     line += "]\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
 }

@@ -25,9 +25,9 @@ async function loadEngine() {
 
 function lineFor(engine, [prevalence, sensitivity, specificity]) {
   const r = engine.calculate(prevalence, sensitivity, specificity);
-  return JSON.stringify([prevalence, sensitivity, specificity, r.accepted, r.field, r.message,
+  return JSON.stringify([prevalence, sensitivity, specificity, r.accepted, r.field,
     r.symbolText, r.emphasisStart, r.emphasisLength, r.predictiveValueText, r.ratioCaption,
-    r.announcement]);
+    r.spokenCounts]);
 }
 
 test(`the module gives the native engine's results for fixed cases and ${count} seeded triples`,

@@ -4,11 +4,12 @@
 //   expected_display symbols|value|refusal <prevalence> <sensitivity> <specificity>
 //
 // symbols: the symbol text; value: the predictive value text; refusal: the
-// message of the refused input. Exits with 1 when the asked-for part does not
+// message of the refused input, in English. Exits with 1 when the asked-for part does not
 // exist (a refusal for accepted inputs or the other way round).
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "windows/ControlWnd.h"
 
 #include <cstdio>
 #include <iostream>
@@ -25,10 +26,10 @@ int main(int argc, char** argv) {
     const auto checked = tallyglass::checkInputs(argv[2], argv[3], argv[4]);
     if (const auto* refusal = std::get_if<tallyglass::ValidationFailure>(&checked)) {
         if (part != "refusal") {
-            std::cerr << "refused: " << refusal->message;
+            std::cerr << "refused field " << static_cast<int>(refusal->field) << '\n';
             return 1;
         }
-        std::cout << refusal->message;
+        std::cout << ControlWnd::refusalMessage(refusal->field).toStdString();
         return 0;
     }
     if (part == "refusal") {
