@@ -24,7 +24,7 @@
 <context>
     <name>ControlWnd</name>
     <message>
-        <location filename="../windows/ControlWnd.cpp" line="+103"/>
+        <location filename="../windows/ControlWnd.cpp" line="+102"/>
         <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.</extracomment>
         <translation>%1 de %2 casos tienen la enfermedad: %3 dan positivo y %4 dan negativo; de los %5 sin ella, %6 dan positivo</translation>
@@ -32,14 +32,17 @@
     </message>
     <message>
         <location line="+39"/>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>Prevalence Rate</source>
         <translation>Prevalencia</translation>
+        <extra-web>prevalence</extra-web>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>C&amp;lear</source>
+        <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
         <translation>&amp;Limpiar</translation>
+        <extra-web>clear</extra-web>
     </message>
     <message>
         <location line="+5"/>
@@ -48,22 +51,27 @@
         <extra-web>help</extra-web>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Calculate</source>
+        <extracomment>Alt and the letter after &quot;&amp;&quot; calculates; it must differ from Clear&apos;s.</extracomment>
         <translation>&amp;Calcular</translation>
+        <extra-web>calculate</extra-web>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sensitivity</source>
         <translation>Sensibilidad</translation>
+        <extra-web>sensitivity</extra-web>
     </message>
     <message>
         <location line="+9"/>
         <source>Specifity</source>
+        <extracomment>The caption of the specificity field. The English keeps a spelling its users know; translate it with the correct term.</extracomment>
         <translation>Especificidad</translation>
+        <extra-web>specificityCaption</extra-web>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Specificity</source>
         <translation>Especificidad</translation>
         <extra-web>specificity</extra-web>

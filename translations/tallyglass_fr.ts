@@ -24,22 +24,25 @@
 <context>
     <name>ControlWnd</name>
     <message>
-        <location filename="../windows/ControlWnd.cpp" line="+103"/>
+        <location filename="../windows/ControlWnd.cpp" line="+102"/>
         <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.</extracomment>
-        <translation>Cas atteints : %1 sur %2, dont %3 avec un test positif et %4 avec un test négatif ; cas non atteints : %5, dont %6 avec un test positif</translation>
+        <translation>Cas atteints&#xa0;: %1 sur %2, dont %3 avec un test positif et %4 avec un test négatif&#xa0;; cas non atteints&#xa0;: %5, dont %6 avec un test positif</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>Prevalence Rate</source>
         <translation>Prévalence</translation>
+        <extra-web>prevalence</extra-web>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>C&amp;lear</source>
+        <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
         <translation>&amp;Effacer</translation>
+        <extra-web>clear</extra-web>
     </message>
     <message>
         <location line="+5"/>
@@ -48,22 +51,27 @@
         <extra-web>help</extra-web>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Calculate</source>
+        <extracomment>Alt and the letter after &quot;&amp;&quot; calculates; it must differ from Clear&apos;s.</extracomment>
         <translation>&amp;Calculer</translation>
+        <extra-web>calculate</extra-web>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sensitivity</source>
         <translation>Sensibilité</translation>
+        <extra-web>sensitivity</extra-web>
     </message>
     <message>
         <location line="+9"/>
         <source>Specifity</source>
+        <extracomment>The caption of the specificity field. The English keeps a spelling its users know; translate it with the correct term.</extracomment>
         <translation>Spécificité</translation>
+        <extra-web>specificityCaption</extra-web>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Specificity</source>
         <translation>Spécificité</translation>
         <extra-web>specificity</extra-web>
@@ -74,7 +82,7 @@
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
         <translation>Parmi les résultats positifs, la
-proportion de cas réellement atteints :</translation>
+proportion de cas réellement atteints&#xa0;:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
@@ -131,7 +139,7 @@ proportion de cas réellement atteints :</translation>
         <location line="+48"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
-        <translation>Valeur prédictive positive : %1, %2. %3.</translation>
+        <translation>Valeur prédictive positive&#xa0;: %1, %2. %3.</translation>
         <extra-web>announcement</extra-web>
     </message>
     <message>
@@ -248,7 +256,7 @@ proportion de cas réellement atteints :</translation>
         <location line="+3"/>
         <source>%1; %2 in parentheses and bold.</source>
         <extracomment>Ends the legend: %1 is the legend, %2 the words set in bold.</extracomment>
-        <translation>%1 ; %2 figurent entre parenthèses et en gras.</translation>
+        <translation>%1&#xa0;; %2 figurent entre parenthèses et en gras.</translation>
         <extra-web>groupNote</extra-web>
     </message>
     <message>
@@ -282,7 +290,7 @@ proportion de cas réellement atteints :</translation>
         <location line="+3"/>
         <source>%1 emblem: the symbols of its display beside its name</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation>Emblème de %1 : les symboles de son affichage à côté de son nom</translation>
+        <translation>Emblème de %1&#xa0;: les symboles de son affichage à côté de son nom</translation>
         <extra-web>emblemText</extra-web>
     </message>
     <message>

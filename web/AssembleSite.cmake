@@ -1,6 +1,7 @@
 # Writes the web edition's site into SITE and its zip beside it:
 #   cmake -DSOURCE=web -DPROJECT_SOURCE=. -DIDENTITY=identity.cmake
-#         -DMODULE=<tallyglass-engine.mjs> -DSITE=build/web -P AssembleSite.cmake
+#         -DMODULE=<tallyglass-engine.mjs> -DSITE=build/web -DPYTHON=python3
+#         -P AssembleSite.cmake
 # The site is plain files with relative addresses, for any static host.
 include("${IDENTITY}")
 
@@ -10,7 +11,7 @@ file(MAKE_DIRECTORY "${SITE}")
 get_filename_component(module_dir "${MODULE}" DIRECTORY)
 file(COPY_FILE "${MODULE}" "${SITE}/tallyglass-engine.mjs")
 file(COPY_FILE "${module_dir}/tallyglass-engine.wasm" "${SITE}/tallyglass-engine.wasm")
-foreach(name app.js field-rules.js style.css)
+foreach(name app.js field-rules.js language.js style.css)
     file(COPY_FILE "${SOURCE}/${name}" "${SITE}/${name}")
 endforeach()
 set(icons "${PROJECT_SOURCE}/resources/icon")
@@ -19,17 +20,42 @@ file(COPY_FILE "${icons}/hicolor/128x128/apps/tallyglass.png" "${SITE}/tallyglas
 file(COPY_FILE "${icons}/hicolor/256x256/apps/tallyglass.png" "${SITE}/tallyglass-256.png")
 file(COPY_FILE "${PROJECT_SOURCE}/resources/Emblem350.svg" "${SITE}/Emblem350.svg")
 
-# The help text is the desktop program's, with its version and copyright
-# lines filled in as there: one paragraph per block of lines.
-file(READ "${PROJECT_SOURCE}/resources/help.txt.in" help)
-string(CONFIGURE "${help}" help @ONLY)
-string(REPLACE "\r" "" help "${help}")
-string(REPLACE "&" "&amp;" help "${help}")
-string(REPLACE "<" "&lt;" help "${help}")
-string(REPLACE ">" "&gt;" help "${help}")
-string(STRIP "${help}" help)
-string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n<p>" help "${help}")
-set(TALLYGLASS_HELP_HTML "<p>${help}</p>")
+# The page's texts in every language, from the program's translations.
+file(GLOB translations "${PROJECT_SOURCE}/translations/tallyglass_*.ts")
+list(SORT translations)
+execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-catalogue.py" "${SITE}/texts.js" ${translations}
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "could not write the page's texts")
+endif()
+
+# The help texts are the desktop program's, with their version and copyright
+# lines filled in as there: one paragraph per block of lines, one block per
+# language, of which the page shows the reader's.
+include("${PROJECT_SOURCE}/cmake/TranslatedText.cmake")
+set(english_description "${TALLYGLASS_DESCRIPTION}")
+set(TALLYGLASS_HELP_HTML "")
+foreach(ts IN ITEMS en ${translations})
+    set(language en)
+    set(name help)
+    set(TALLYGLASS_DESCRIPTION "${english_description}")
+    if(NOT ts STREQUAL "en")
+        string(REGEX REPLACE ".*/tallyglass_([a-z]+)\\.ts$" "\\1" language "${ts}")
+        set(name help_${language})
+        tallyglass_translated_text("${ts}" "${english_description}" TALLYGLASS_DESCRIPTION)
+    endif()
+    file(READ "${PROJECT_SOURCE}/resources/${name}.txt.in" help)
+    string(CONFIGURE "${help}" help @ONLY)
+    string(REPLACE "\r" "" help "${help}")
+    string(REPLACE "&" "&amp;" help "${help}")
+    string(REPLACE "<" "&lt;" help "${help}")
+    string(REPLACE ">" "&gt;" help "${help}")
+    string(STRIP "${help}" help)
+    string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n<p>" help "${help}")
+    string(APPEND TALLYGLASS_HELP_HTML
+        "  <div class=\"help-text\" lang=\"${language}\" tabindex=\"0\" role=\"region\" data-text-label=\"helpText\">\n<p>${help}</p>\n  </div>\n")
+endforeach()
+set(TALLYGLASS_DESCRIPTION "${english_description}")
 
 configure_file("${SOURCE}/index.html.in" "${SITE}/index.html" @ONLY)
 configure_file("${SOURCE}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)

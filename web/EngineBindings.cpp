@@ -1,5 +1,6 @@
 // The page's one entry into the engine: calculate(prevalence, sensitivity,
-// specificity) returns a plain object with the fields of WebCalculation.
+// specificity) returns a plain object with the fields of WebCalculation;
+// caseSymbols() gives the legend its symbols.
 #include "web/WebCalculation.h"
 
 #include <emscripten/bind.h>
@@ -28,4 +29,5 @@ EMSCRIPTEN_BINDINGS(tallyglass) {
         .field("ratioCaption", &WebCalculation::ratioCaption)
         .field("spokenCounts", &WebCalculation::spokenCounts);
     emscripten::function("calculate", &calculateTexts);
+    emscripten::function("caseSymbols", &tallyglass::web::caseSymbols);
 }

@@ -26,6 +26,15 @@ std::string spokenCounts(const NaturalFrequencies& counts) {
 
 } // namespace
 
+std::string caseSymbols() {
+    std::string symbols;
+    for (const std::string_view symbol : tallyglass::caseSymbols) {
+        symbols += symbols.empty() ? "" : " ";
+        symbols += symbol;
+    }
+    return symbols;
+}
+
 WebCalculation calculate(std::string_view prevalence, std::string_view sensitivity,
                          std::string_view specificity) {
     WebCalculation result;

@@ -24,6 +24,10 @@ struct WebCalculation {
     std::string spokenCounts;
 };
 
+// The symbols of the four classes of cases, in the legend's order (true
+// positives, false negatives, false positives, true negatives), parted by blanks.
+std::string caseSymbols();
+
 // The engine's check, counts and display for the three field texts.
 WebCalculation calculate(std::string_view prevalence, std::string_view sensitivity,
                          std::string_view specificity);

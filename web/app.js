@@ -1,17 +1,68 @@
 // The calculator page: three fields, Calculate and Clear, the result with its
-// symbol grid, help and about. Every number and text of a result comes from
-// the engine (tallyglass-engine.mjs); this file only puts them on the page.
+// symbol grid, help and about. Every number and symbol of a result comes from
+// the engine (tallyglass-engine.mjs), every word from the program's
+// translations (texts.js); this file only puts them on the page.
 import createEngine from './tallyglass-engine.mjs';
 import { editedField } from './field-rules.js';
+import { chooseLanguage, fill, fillParts, withoutMnemonic } from './language.js';
+import catalogue from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 const fields = [byId('prevFld'), byId('senFld'), byId('specFld')];
 const messages = [byId('prevMsg'), byId('senMsg'), byId('specMsg')];
 const hints = ['prevHint', 'senHint', 'specHint'];
-// What a refused key or paste says beside its field.
-const refusedInput = 'Only digits and one point, at most 4 characters.';
+const refusals = ['prevalenceRefused', 'sensitivityRefused', 'specificityRefused'];
 
 const enginePromise = createEngine();
+
+const language = chooseLanguage(navigator.languages?.length ? navigator.languages
+  : [navigator.language], Object.keys(catalogue));
+const texts = catalogue[language];
+const text = (key, ...values) => fill(texts[key], ...values);
+const identity = document.documentElement.dataset;
+// What a refused key or paste says beside its field.
+const refusedInput = text('refusedInput');
+const numberFormat = new Intl.NumberFormat(language);
+
+// Every text of the page, in the chosen language; the page shows itself then.
+function showTexts() {
+  document.documentElement.lang = language;
+  document.title = `${identity.name} – ${text('description')}`;
+  for (const element of document.querySelectorAll('[data-text]')) {
+    element.textContent = text(element.dataset.text);
+  }
+  for (const element of document.querySelectorAll('[data-text-label]')) {
+    element.setAttribute('aria-label', text(element.dataset.textLabel));
+  }
+  for (const button of [byId('calcBtn'), byId('clearBtn')]) {
+    button.textContent = withoutMnemonic(button.textContent);
+  }
+  // The desktop's caption is two lines in a fixed box; here it flows.
+  byId('pppTxt').textContent = text('resultCaption').replaceAll('\n', ' ');
+  // A caption that keeps an older spelling is read with the word itself.
+  if (text('specificityCaption') !== text('specificity')) {
+    byId('specName').textContent = ` (${text('specificity')})`;
+  }
+  byId('helpTitle').textContent = text('helpTitle', identity.name);
+  for (const help of document.querySelectorAll('.help-text')) {
+    help.hidden = help.lang !== language;
+  }
+  byId('aboutTitle').textContent = text('aboutTitle', identity.name);
+  byId('aboutEmblem').alt = text('emblemText', identity.name);
+  byId('aboutVersion').textContent = `${identity.name} ${identity.version} – ${text('description')}`;
+  byId('aboutLicence').textContent = text('licence', identity.copyright, identity.licence);
+  document.documentElement.classList.remove('loading');
+}
+showTexts();
+
+// The legend names the engine's own symbols.
+enginePromise.then((engine) => {
+  const symbols = engine.caseSymbols().split(' ');
+  const group = document.createElement('span');
+  group.className = 'group-key';
+  group.textContent = text('groupCases');
+  byId('note').replaceChildren(...fillParts(texts.groupNote, [text('legend', ...symbols), group]));
+});
 
 function showMessage(index, text, invalid) {
   const field = fields[index];
@@ -80,15 +131,17 @@ function showResult(result) {
   byId('ppTxt').textContent = result.ratioCaption;
   // The engine's rows end in CR LF; its emphasis range counts a row break as
   // one character, as a text area does.
-  const text = result.symbolText.replaceAll('\r\n', '\n');
+  const rows = result.symbolText.replaceAll('\r\n', '\n');
   const start = result.emphasisStart;
   const end = start + result.emphasisLength;
   const grid = byId('ddFld');
   const group = document.createElement('strong');
-  group.textContent = text.slice(start, end);
-  grid.replaceChildren(text.slice(0, start), group, text.slice(end));
+  group.textContent = rows.slice(start, end);
+  grid.replaceChildren(rows.slice(0, start), group, rows.slice(end));
   byId('result').hidden = false;
-  byId('resultNotice').textContent = result.announcement;
+  const counts = result.spokenCounts.split(' ').map((count) => numberFormat.format(Number(count)));
+  byId('resultNotice').textContent = text('announcement', result.predictiveValueText,
+    result.ratioCaption, text('frequencies', ...counts));
 }
 
 function hideResult() {
@@ -104,7 +157,7 @@ byId('inputs').addEventListener('submit', async (event) => {
   clearMessages();
   if (!result.accepted) {
     hideResult();
-    showMessage(result.field, result.message.trim(), true);
+    showMessage(result.field, text(refusals[result.field]), true);
     fields[result.field].focus();
     return;
   }

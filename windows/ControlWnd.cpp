@@ -97,7 +97,7 @@ QString grouped(int count) {
 }
 
 QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
-    //: Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.
+    //: Read to screen readers after a calculation. %1 to %6 are counts.
     //~ web frequencies
     return ControlWnd::tr("%1 of %2 cases have the condition: %3 test positive, %4 test "
                           "negative; of %5 without it, %6 test positive")
@@ -261,13 +261,15 @@ void ControlWnd::createControls() {
 
     m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
-    //~ web prevalence
-    m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20}, tr("Prevalence Rate"),
-                          bold12, Qt::AlignLeft, nullptr);
+    m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
+                          //~ web prevalence
+                          tr("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
     m_prevFld->setAccessibleName(m_rxxText->text());
-    //: Alt and the letter after "&" clears; it must differ from Calculate's.
-    //~ web clear
-    m_clearBtn = makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40}, tr("C&lear"), plain12);
+    m_clearBtn =
+        makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40},
+                   //: Alt and the letter after "&" clears; it must differ from Calculate's.
+                   //~ web clear
+                   tr("C&lear"), plain12);
     connect(m_clearBtn, &QPushButton::pressed, this, &ControlWnd::clearBtn_MouseDown);
     m_helpBtn = makeButton(QStringLiteral("helpBtn"), {770, 640, 80, 40}, QStringLiteral("?"),
                            uiFont(16, true));
@@ -276,22 +278,23 @@ void ControlWnd::createControls() {
     // The platform's help key presses "?", and so a screen reader names it as its key.
     m_helpBtn->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m_helpBtn, &QPushButton::pressed, this, &ControlWnd::helpBtn_MouseDown);
-    //: Alt and the letter after "&" calculates; it must differ from Clear's.
-    //~ web calculate
-    m_calcBtn = makeButton(QStringLiteral("calcBtn"), {30, 640, 80, 40}, tr("&Calculate"), plain12);
+    m_calcBtn = makeButton(QStringLiteral("calcBtn"), {30, 640, 80, 40},
+                           //: Alt and the letter after "&" calculates; it must differ from Clear's.
+                           //~ web calculate
+                           tr("&Calculate"), plain12);
     connect(m_calcBtn, &QPushButton::pressed, this, &ControlWnd::calcBtn_MouseDown);
-    //~ web sensitivity
-    m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20}, tr("Sensitivity"),
-                           bold12, Qt::AlignHCenter, nullptr);
+    m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20},
+                           //~ web sensitivity
+                           tr("Sensitivity"), bold12, Qt::AlignHCenter, nullptr);
     m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12, fieldPattern,
                          KeyFiltering::throughKeyFilter);
     m_senFld->setAccessibleName(m_rxxText1->text());
     createBanner();
-    //: The caption of the specificity field. The English keeps a spelling its
-    //: users know; translate it with the correct term.
-    //~ web specificityCaption
-    m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20}, tr("Specifity"), bold12,
-                          Qt::AlignHCenter, nullptr);
+    m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20},
+                          //: The caption of the specificity field. The English keeps a spelling its
+                          //: users know; translate it with the correct term.
+                          //~ web specificityCaption
+                          tr("Specifity"), bold12, Qt::AlignHCenter, nullptr);
     m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
     // The caption keeps its designed text; a screen reader gets the word right.

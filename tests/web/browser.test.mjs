@@ -1,10 +1,11 @@
 // The web edition in Debian's chromium, driven by playwright-core: the worked
 // example and a table of cases, the input rules, keyboard-only use, axe-core,
-// offline use, a clean console, print, and screenshots for a person to look at.
+// offline use, a clean console, print, each language, and screenshots for a
+// person to look at. The browser speaks English unless a test says otherwise.
 //
 //   TALLYGLASS_WEB_SITE=build/web TALLYGLASS_WEB_NODE_MODULES=build/node/node_modules
 //   TALLYGLASS_WEB_NODE_MODULE=<tallyglass-engine-node.cjs> TALLYGLASS_WEB_ARTIFACTS=<dir>
-//   node --test tests/web/browser.test.mjs
+//   TALLYGLASS_SOURCE=. node --test tests/web/browser.test.mjs
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -19,6 +20,20 @@ const { chromium } = require('playwright-core');
 const axePath = require.resolve('axe-core/axe.min.js');
 const artifacts = process.env.TALLYGLASS_WEB_ARTIFACTS ?? '.';
 const screenshots = join(artifacts, 'screenshots');
+const source = process.env.TALLYGLASS_SOURCE ?? '.';
+// The page's texts in every language, as the site carries them.
+const catalogue = JSON.parse(readFileSync(join(process.env.TALLYGLASS_WEB_SITE, 'texts.js'), 'utf8')
+  .replace(/^[^{]*/, '').replace(/;\s*$/, ''));
+const fill = (text, ...values) => text.replace(/%([1-9])/g, (_, n) => values[n - 1]);
+const refusalKeys = ['prevalenceRefused', 'sensitivityRefused', 'specificityRefused'];
+
+// The sentence a screen reader hears with a result, in language.
+function announcement(language, result) {
+  const texts = catalogue[language];
+  const counts = result.spokenCounts.split(' ').map((n) => new Intl.NumberFormat(language).format(n));
+  return fill(texts.announcement, result.predictiveValueText, result.ratioCaption,
+    fill(texts.frequencies, ...counts));
+}
 
 let server;
 let browser;
@@ -42,7 +57,8 @@ after(async () => {
 // every request to another origin; check() fails the test on any of them.
 async function openPage(options = {}, url = server.url) {
   const origin = new URL(url).origin;
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+    locale: 'en-US', ...options });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -118,7 +134,7 @@ test('results: the predictive value, its caption, the grid and the announcement'
     const group = await page.$eval('#ddFld strong', (element) => element.textContent);
     assert.equal(group.length, expected.emphasisLength);
     assert.equal(await page.$eval('#ddFld strong', (e) => getComputedStyle(e).fontWeight), '900');
-    assert.equal(await page.textContent('#resultNotice'), expected.announcement);
+    assert.equal(await page.textContent('#resultNotice'), announcement('en', expected));
     assert.ok(await page.isVisible('#result'));
   }
   await check();
@@ -131,7 +147,7 @@ test('refusals: the engine message beside its field, announced, with the focus t
     const expected = engine.calculate(...texts);
     assert.equal(expected.accepted, false);
     const message = await page.textContent(`#${messageIds[field]}`);
-    assert.equal(message, expected.message.replace(/\r\n$/, ''), texts.join(' '));
+    assert.equal(message, catalogue.en[refusalKeys[expected.field]], texts.join(' '));
     assert.match(message, /^Enter (prevalence rate|sensitivity|specifity) of >\.000 and less than 1\.$/);
     assert.equal(await page.getAttribute(`#${fieldIds[field]}`, 'aria-invalid'), 'true');
     assert.match(await page.getAttribute(`#${fieldIds[field]}`, 'aria-describedby'),
@@ -188,7 +204,7 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
   const { page, check } = await openPage();
   // The designed caption stays in view; a screen reader also hears the word spelt right.
   for (const [name, id] of [['Prevalence Rate', 'prevFld'], ['Sensitivity', 'senFld'],
-    ['Specifity (specificity)', 'specFld']]) {
+    ['Specifity (Specificity)', 'specFld']]) {
     const field = page.getByRole('textbox', { name, exact: true });
     assert.equal(await field.getAttribute('id'), id);
     const described = await field.getAttribute('aria-describedby');
@@ -215,7 +231,7 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
   await page.focus('#helpBtn');
   await page.keyboard.press('Enter');
   assert.ok(await page.evaluate(() => document.getElementById('helpWnd').open));
-  assert.match(await page.textContent('#helpWnd .help-text'), /Gigerenzer/);
+  assert.match(await page.textContent('#helpWnd .help-text:not([hidden])'), /^\s*Tallyglass\s+Decisions in health care/);
   await page.keyboard.press('Escape');
   assert.equal(await page.evaluate(() => document.getElementById('helpWnd').open), false);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'helpBtn');
@@ -270,6 +286,40 @@ test('offline: after one visit the page opens and calculates with no network', a
   assert.equal(server.requests.length, seen, 'nothing reached the server');
   await context.setOffline(false);
   await check();
+});
+
+// The help text's first paragraph in language, as the desktop shows it.
+function firstHelpParagraph(language) {
+  const name = language === 'en' ? 'help.txt.in' : `help_${language}.txt.in`;
+  return readFileSync(join(source, 'resources', name), 'utf8').split(/\r?\n/)[2].trim();
+}
+
+test('each language: captions, a refusal, the result and the help in the browser\'s language', async () => {
+  for (const [locale, language] of [['de-DE', 'de'], ['fr-FR', 'fr'], ['es-ES', 'es'], ['en-GB', 'en']]) {
+    const texts = catalogue[language];
+    const { page, check } = await openPage({ locale });
+    assert.equal(await page.getAttribute('html', 'lang'), language);
+    for (const [id, key] of [['prevFld', 'prevalence'], ['senFld', 'sensitivity']]) {
+      assert.equal(await page.textContent(`label[for="${id}"]`), texts[key], `${locale} ${id}`);
+    }
+    assert.ok((await page.textContent('label[for="specFld"]')).startsWith(texts.specificityCaption));
+    assert.equal(await page.textContent('#calcBtn'), texts.calculate.replace('&', ''));
+    await calculate(page, ['.015', '', '.91']);
+    assert.equal(await page.textContent('#senMsg'), texts.sensitivityRefused, locale);
+    await page.screenshot({ path: join(screenshots, `refusal-${language}.png`) });
+    await calculate(page, ['.015', '.67', '.91']);
+    assert.equal(await page.textContent('#resultNotice'),
+      announcement(language, engine.calculate('.015', '.67', '.91')), locale);
+    assert.ok((await page.textContent('#note')).includes(texts.groupCases));
+    await page.screenshot({ path: join(screenshots, `result-${language}.png`), fullPage: true });
+    await page.keyboard.press('F1');
+    const help = page.locator('#helpWnd .help-text:not([hidden])');
+    assert.equal(await help.getAttribute('lang'), language);
+    assert.ok((await help.textContent()).includes(firstHelpParagraph(language).slice(0, 80)), locale);
+    assert.equal(await help.getAttribute('aria-label'), texts.helpText);
+    await page.screenshot({ path: join(screenshots, `help-${language}.png`) });
+    await check();
+  }
 });
 
 test('print: result and grid on one page, no buttons', async () => {
