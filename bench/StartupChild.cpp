@@ -1,10 +1,7 @@
 #include "bench/StartupChild.h"
 
-#include "app/Tallyglass.h"
 #include "bench/ProbedApplication.h"
-#include "support/SingleInstance.h"
-#include "windows/AboutWnd.h"
-#include "windows/ControlWnd.h"
+#include "bench/ProgramUnderTest.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,6 +18,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TALLYGLASS_BENCH_CALLGRIND 1
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,23 @@ namespace {
 // A child that never sees its window drawn ends itself; the parent reports it.
 constexpr int watchdogMs = 20000;
 constexpr int watchdogStatus = 3;
+
+// Under callgrind (StartupRunner::countInstructions) a child runs some fifty
+// times slower, and counts instructions only between handOverBegins() and
+// lastWindowDrawn(); anywhere else these do nothing.
+bool underValgrind() {
+#ifdef TALLYGLASS_BENCH_CALLGRIND
+    return RUNNING_ON_VALGRIND != 0;
+#else
+    return false;
+#endif
+}
+
+void toggleInstructionCount() {
+#ifdef TALLYGLASS_BENCH_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
 
 // CLOCK_MONOTONIC, one clock for the whole machine, so the launcher's time
 // and the child's can be set against each other.
@@ -140,10 +159,14 @@ public:
     void handOverBegins() {
         m_handOverNs = nowNs();
         m_handOverCpuNs = cpuNs();
+        toggleInstructionCount();
     }
     void lastWindowShown() { m_shownNs = nowNs(); }
 
     void lastWindowDrawn() {
+        if (m_handOverNs > 0) {
+            toggleInstructionCount();
+        }
         m_lastNs = nowNs();
         m_lastCpuNs = cpuNs();
     }
@@ -170,40 +193,38 @@ private:
 };
 
 void armWatchdog(QCoreApplication& app) {
-    QTimer::singleShot(watchdogMs, &app, [] {
-        std::fprintf(stderr, "no window was drawn within %d ms\n", watchdogMs);
+    const int limitMs = underValgrind() ? 20 * watchdogMs : watchdogMs;
+    QTimer::singleShot(limitMs, &app, [limitMs] {
+        std::fprintf(stderr, "no window was drawn within %d ms\n", limitMs);
         QCoreApplication::exit(watchdogStatus);
     });
 }
 
 // The program as it starts itself; only notify() is watched.
 int runProgram(int& argc, char** argv, Report& report) {
-    ProbedApplication<Tallyglass> app(argc, argv);
-    app.firstPaints().add([] { return SingleInstance<AboutWnd>::existing(); },
-                          [&report] {
-                              report.time("first");
-                              // Dismissed by a key press as soon as it is drawn, so its 4-second
-                              // timer plays no part; the hand-over starts with the press.
-                              QTimer::singleShot(0, [&report] {
-                                  report.handOverBegins();
-                                  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
-                                                  QStringLiteral(" "));
-                                  QCoreApplication::sendEvent(SingleInstance<AboutWnd>::existing(),
-                                                              &press);
-                              });
-                          });
-    // The calculator shows itself from its constructor, before SingleInstance knows it.
-    app.firstPaints().addShow(
-        [](const QObject* object) { return qobject_cast<const ControlWnd*>(object) != nullptr; },
-        [&report] { report.lastWindowShown(); });
-    app.firstPaints().add([] { return SingleInstance<ControlWnd>::existing(); },
-                          [&report] {
-                              report.lastWindowDrawn();
-                              report.usable(SingleInstance<ControlWnd>::existing());
-                              report.finish();
-                          });
-    armWatchdog(app);
-    return app.run();
+    using namespace programundertest;
+    return programundertest::run(
+        argc, argv, [&report](QCoreApplication& app, FirstPaintWatch& firstPaints) {
+            firstPaints.add(aboutBox, [&report] {
+                report.time("first");
+                // Dismissed by a key press as soon as it is drawn, so its 4-second
+                // timer plays no part; the hand-over starts with the press.
+                QTimer::singleShot(0, [&report] {
+                    report.handOverBegins();
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                    QStringLiteral(" "));
+                    QCoreApplication::sendEvent(aboutBox(), &press);
+                });
+            });
+            // The calculator shows itself from its constructor, before calculator() knows it.
+            firstPaints.addShow(isCalculator, [&report] { report.lastWindowShown(); });
+            firstPaints.add(calculator, [&report] {
+                report.lastWindowDrawn();
+                report.usable(calculator());
+                report.finish();
+            });
+            armWatchdog(app);
+        });
 }
 
 // The same menu tree as the calculator and a text area of the symbol

@@ -2,8 +2,10 @@
 
 #include "bench/StartupChild.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr int childTimeoutMs = 30000;
+// A child under callgrind runs some fifty times slower.
+constexpr int callgrindTimeoutMs = 600000;
 
 double median(QVector<double> values) {
     if (values.isEmpty()) {
@@ -27,10 +31,22 @@ StartupRunner::StartupRunner(QString executable, QString busConfig)
     : m_executable(std::move(executable))
     , m_busConfig(std::move(busConfig)) {}
 
-bool StartupRunner::runOnce(const QString& platform, const QString& mode, Sample& sample) const {
+void StartupRunner::addProgram(const QString& name, const QString& executable) {
+    m_programs.insert(name, executable);
+}
+
+QPair<QString, QString> StartupRunner::childFor(const QString& kind) const {
+    if (m_programs.contains(kind)) {
+        return {m_programs.value(kind), startupchild::program};
+    }
+    return {m_executable, kind};
+}
+
+bool StartupRunner::runOnce(const QString& platform, const QString& kind, Sample& sample) const {
+    const auto [executable, mode] = childFor(kind);
     QStringList arguments{QStringLiteral("--config-file=") + m_busConfig,
                           QStringLiteral("--"),
-                          m_executable,
+                          executable,
                           QStringLiteral("--launch"),
                           QStringLiteral("--child"),
                           mode};
@@ -59,7 +75,7 @@ bool StartupRunner::runOnce(const QString& platform, const QString& mode, Sample
     }
     if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
         !sample.contains(QStringLiteral("last"))) {
-        std::fprintf(stderr, "\n%s on %s failed (%s, exit code %d):\n%s\n", qPrintable(mode),
+        std::fprintf(stderr, "\n%s on %s failed (%s, exit code %d):\n%s\n", qPrintable(kind),
                      qPrintable(platform), finished ? "ended" : "timed out", child.exitCode(),
                      qPrintable(output));
         return false;
@@ -67,7 +83,7 @@ bool StartupRunner::runOnce(const QString& platform, const QString& mode, Sample
     return true;
 }
 
-void StartupRunner::measure(const QStringList& platforms, const QStringList& modes, int rounds) {
+void StartupRunner::measure(const QStringList& platforms, const QStringList& kinds, int rounds) {
     // One uncounted round fills the file cache and tells the calculator's
     // size, which the baselines then take.
     for (const QString& platform : platforms) {
@@ -76,20 +92,20 @@ void StartupRunner::measure(const QStringList& platforms, const QStringList& mod
             m_sizes[platform] =
                 sample.value(QStringLiteral("size")).replace(QLatin1Char(' '), QLatin1Char('x'));
         }
-        for (const QString& mode : modes) {
-            runOnce(platform, mode, sample);
+        for (const QString& kind : kinds) {
+            runOnce(platform, kind, sample);
         }
     }
     for (int round = 0; round < rounds; ++round) {
         std::fprintf(stderr, "\rstart-up: round %d of %d", round + 1, rounds);
         std::fflush(stderr);
         for (const QString& platform : platforms) {
-            // Each round starts with the next mode, so no mode always follows the same one.
-            for (qsizetype i = 0; i < modes.size(); ++i) {
-                const QString& mode = modes[(round + i) % modes.size()];
+            // Each round starts with the next kind, so no kind always follows the same one.
+            for (qsizetype i = 0; i < kinds.size(); ++i) {
+                const QString& kind = kinds[(round + i) % kinds.size()];
                 Sample sample;
-                if (runOnce(platform, mode, sample)) {
-                    m_samples[{platform, mode}].append(sample);
+                if (runOnce(platform, kind, sample)) {
+                    m_samples[{platform, kind}].append(sample);
                 }
             }
         }
@@ -97,9 +113,9 @@ void StartupRunner::measure(const QStringList& platforms, const QStringList& mod
     std::fprintf(stderr, "\n");
 }
 
-StartupRunner::Figures StartupRunner::figures(const QString& platform, const QString& mode) const {
+StartupRunner::Figures StartupRunner::figures(const QString& platform, const QString& kind) const {
     Figures figures;
-    const QVector<Sample> samples = m_samples.value({platform, mode});
+    const QVector<Sample> samples = m_samples.value({platform, kind});
     figures.runs = int(samples.size());
     QHash<QString, QVector<double>> values;
     QSet<QString> plugins;
@@ -119,4 +135,58 @@ StartupRunner::Figures StartupRunner::figures(const QString& platform, const QSt
     figures.imagePlugins = QStringList(plugins.cbegin(), plugins.cend());
     figures.imagePlugins.sort();
     return figures;
+}
+
+double StartupRunner::handOverInstructions(const QString& platform, const QString& kind,
+                                           int runs) const {
+    const QString executable = childFor(kind).first;
+    QTemporaryDir folder;
+    QVector<double> counts;
+    for (int run = 0; run < runs && folder.isValid(); ++run) {
+        const QString out = folder.filePath(QStringLiteral("callgrind.out"));
+        QFile::remove(out);
+        // The child straight away, without the launcher: callgrind follows
+        // no exec. It counts from the key press to the calculator drawn
+        // (StartupChild's handOverBegins and lastWindowDrawn).
+        const QStringList arguments{QStringLiteral("--config-file=") + m_busConfig,
+                                    QStringLiteral("--"),
+                                    QStringLiteral("valgrind"),
+                                    QStringLiteral("--tool=callgrind"),
+                                    QStringLiteral("--collect-atstart=no"),
+                                    QStringLiteral("--callgrind-out-file=") + out,
+                                    executable,
+                                    QStringLiteral("--child"),
+                                    startupchild::program,
+                                    QStringLiteral("--started-at"),
+                                    QStringLiteral("0")};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("dbus-run-session"), arguments);
+        const bool finished = child.waitForFinished(callgrindTimeoutMs);
+        if (!finished) {
+            child.kill();
+            child.waitForFinished();
+        }
+        // "summary: N" (or "totals: N") counts what was collected.
+        double count = 0;
+        QFile profile(out);
+        if (finished && child.exitCode() == 0 && profile.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : profile.readAll().split('\n')) {
+                if (line.startsWith("summary:") || line.startsWith("totals:")) {
+                    count = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+                }
+            }
+        }
+        if (count > 0) {
+            counts.append(count);
+        } else {
+            std::fprintf(stderr, "\ncounting the hand-over of %s on %s failed:\n%s\n",
+                         qPrintable(kind), qPrintable(platform),
+                         qPrintable(QString::fromLocal8Bit(child.readAll())));
+        }
+    }
+    return median(counts);
 }

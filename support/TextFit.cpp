@@ -1,9 +1,14 @@
 #include "support/TextFit.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -32,6 +37,76 @@ qreal widestInEitherWeight(QFont font, const QStringList& lines, const QPaintDev
     return std::max(regular, widestLine(font, lines, device));
 }
 
+// A caption's font, text, room and resolution, and the font its fit gave.
+struct CaptionKey {
+    QString font;
+    QString text;
+    qreal room;
+    int dpi;
+    bool operator==(const CaptionKey&) const = default;
+};
+
+size_t qHash(const CaptionKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.text, key.room, key.dpi);
+}
+
+int resolution(const QPaintDevice* device) {
+    if (device != nullptr) {
+        return device->logicalDpiY();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 0;
+}
+
+QHash<CaptionKey, QFont>& fittedCaptions() {
+    static QHash<CaptionKey, QFont> fitted;
+    static const bool releasedWithTheApplication = [] {
+        // The fonts hold font engines, which must go before the application.
+        qAddPostRoutine([] { fitted.clear(); });
+        return true;
+    }();
+    Q_UNUSED(releasedWithTheApplication);
+    return fitted;
+}
+
+// Every line within room, set as little narrower and smaller as that takes.
+QFont fitCaptionFont(QFont font, const QStringList& lines, qreal room, const QPaintDevice* device) {
+    const qreal natural = widestLine(font, lines, device);
+    if (natural <= room) {
+        return font;
+    }
+    // Held to the face it was measured in. Left to itself, Qt takes a
+    // condensed face of the family for a stretch near that face's width, and
+    // its advances are not this face's scaled: the width would jump up and
+    // down with the stretch. Within one face every advance scales with the
+    // stretch, up to its rounding to 1/64 pixel, so the one measurement above
+    // gives the stretch, with that rounding allowed for on every character.
+    font.setStyleName(QFontInfo(font).styleName());
+    qsizetype characters = 0;
+    for (const QString& line : lines) {
+        characters = std::max(characters, line.size());
+    }
+    const qreal rounding = characters / 64.0;
+    const auto stretchFor = [&](int from, qreal width) {
+        return std::clamp(static_cast<int>(std::floor(from * (room - rounding) / width)),
+                          TextFit::narrowestStretch, 99);
+    };
+    font.setStretch(stretchFor(100, natural));
+    qreal width = widestLine(font, lines, device);
+    // A font engine that scales its advances otherwise (a bitmap face, hinted
+    // widths) gets one more stretch, from the width measured at the first.
+    if (width > room && font.stretch() > TextFit::narrowestStretch) {
+        font.setStretch(std::min(stretchFor(font.stretch(), width), font.stretch() - 1));
+        width = widestLine(font, lines, device);
+    }
+    // Smaller only where even the narrowest stretch is too wide.
+    while (width > room && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        width = widestLine(font, lines, device);
+    }
+    return font;
+}
+
 } // namespace
 
 qreal TextFit::usableWidth(const QTextEdit* area) {
@@ -47,25 +122,28 @@ qreal TextFit::usableWidth(const QTextEdit* area) {
 }
 
 void TextFit::fitCaption(QLabel* label, qreal room) {
-    QFont font = label->font();
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
-    const qreal natural = widestLine(font, lines, label);
-    if (natural <= room) {
-        return;
+    const QFont font = label->font();
+    const QFont fitted = captionFont(font, label->text(), room, label);
+    if (fitted != font) {
+        label->setFont(fitted);
     }
-    // Advances scale with the stretch, give or take hinting: start from the
-    // stretch the measured width asks for and step down only if rounding
-    // still leaves the text too wide.
-    int stretch =
-        std::clamp(static_cast<int>(std::floor(100 * room / natural)), narrowestStretch, 99);
-    font.setStretch(stretch);
-    while (widestLine(font, lines, label) > room && stretch > narrowestStretch) {
-        font.setStretch(--stretch);
+}
+
+QFont TextFit::captionFont(const QFont& font, const QString& text, qreal room,
+                           const QPaintDevice* device) {
+    const CaptionKey key{font.key(), text, room, resolution(device)};
+    if (const auto kept = fittedCaptions().constFind(key); kept != fittedCaptions().cend()) {
+        return kept.value();
     }
-    while (widestLine(font, lines, label) > room && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    label->setFont(font);
+    const QFont fitted = fitCaptionFont(font, text.split(QLatin1Char('\n')), room, device);
+    fittedCaptions().insert(key, fitted);
+    return fitted;
+}
+
+void TextFit::preloadCaption(const QFont& font, const QString& text, qreal room) {
+    const QFont fitted = captionFont(font, text, room);
+    // The first measurement in the fitted font loads its engine.
+    widestLine(fitted, text.split(QLatin1Char('\n')), nullptr);
 }
 
 QFont TextFit::fixedPitchFont(const QString& characters) {

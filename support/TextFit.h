@@ -28,6 +28,17 @@ public:
     // then made smaller only if that is not enough.
     static void fitCaption(QLabel* label, qreal room);
 
+    // The font fitCaption gives a caption of text (lines split at '\n') set in
+    // font, measured on device. Each fit is kept, and a caption fitted again
+    // in the same font, text, room and resolution takes the kept font without
+    // measuring anything; its font engine stays loaded with it.
+    static QFont captionFont(const QFont& font, const QString& text, qreal room,
+                             const QPaintDevice* device = nullptr);
+
+    // Fits a caption ahead of the window that shows it (on the primary
+    // screen's resolution), so that the window's fitCaption finds it done.
+    static void preloadCaption(const QFont& font, const QString& text, qreal room);
+
     // A font in which every one of characters takes one column: the system's
     // fixed-pitch font if it does, else the first installed fixed-pitch family
     // that does, else (there is none) the system's font all the same.
