@@ -24,21 +24,20 @@
 <context>
     <name>ControlWnd</name>
     <message>
-        <location filename="../windows/ControlWnd.cpp" line="+102"/>
+        <location filename="../windows/ControlWnd.cpp" line="+135"/>
         <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
-        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts, grouped with commas.</extracomment>
+        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
         <translation>%1 von %2 Fällen haben die Erkrankung: %3 davon werden positiv getestet, %4 negativ; von %5 ohne die Erkrankung werden %6 positiv getestet</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+125"/>
+        <location line="-47"/>
         <source>Prevalence Rate</source>
         <translation>Prävalenz</translation>
         <extra-web>prevalence</extra-web>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+221"/>
         <source>C&amp;lear</source>
         <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
         <translation>&amp;Löschen</translation>
@@ -58,26 +57,26 @@
         <extra-web>calculate</extra-web>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-228"/>
         <source>Sensitivity</source>
         <translation>Sensitivität</translation>
         <extra-web>sensitivity</extra-web>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Specifity</source>
         <extracomment>The caption of the specificity field. The English keeps a spelling its users know; translate it with the correct term.</extracomment>
         <translation>Spezifität</translation>
         <extra-web>specificityCaption</extra-web>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+235"/>
         <source>Specificity</source>
         <translation>Spezifität</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-229"/>
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
@@ -86,7 +85,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+243"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
         <translation>Richtig Positive (%1), falsch Negative (%2), falsch Positive (%3) und richtig Negative (%4)</translation>
@@ -100,7 +99,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s name and its key, such as &quot;Calculate (Alt+C)&quot;.</extracomment>
         <translation>%1 (%2)</translation>

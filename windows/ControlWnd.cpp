@@ -74,6 +74,39 @@ using ControlStyle::setPaper;
 using ControlStyle::setTextColour;
 using ControlStyle::uiFont;
 
+// The captions in fixed boxes, which fitting may condense: created by
+// createControls(), and fitted ahead by preload() while the about box shows.
+constexpr QRect rxxTextBox(30, 127, 108, 20);
+constexpr QRect rxxText1Box(170, 127, 80, 20);
+constexpr QRect specTxtBox(308, 127, 80, 20);
+constexpr QRect pppTxtBox(508, 137, 276, 39);
+// pppFld covers the end of pppTxt's box.
+constexpr int pppFldLeft = 772;
+
+QString prevalenceCaption() {
+    //~ web prevalence
+    return ControlWnd::tr("Prevalence Rate");
+}
+
+QString sensitivityCaption() {
+    //~ web sensitivity
+    return ControlWnd::tr("Sensitivity");
+}
+
+QString specificityCaption() {
+    //: The caption of the specificity field. The English keeps a spelling its
+    //: users know; translate it with the correct term.
+    //~ web specificityCaption
+    return ControlWnd::tr("Specifity");
+}
+
+QString resultCaption() {
+    //: Two lines: keep the one line break.
+    //~ web resultCaption
+    return ControlWnd::tr("Of those who test positive, the\n"
+                          "proportion that actually have the condition:");
+}
+
 bool isAcceptedKey(int code) {
     switch (code) {
     case KeyCodes::none: // modifiers alone type nothing
@@ -138,12 +171,17 @@ void ControlWnd::preload() {
     // Qt's font cache keeps each font for a while after its first use; one
     // measurement in each loads it.
     const QString sample =
-        tr("Prevalence Rate") + QStringLiteral(" \u00F7 ") + SymbolArea::symbolCharacters();
+        prevalenceCaption() + QStringLiteral(" \u00F7 ") + SymbolArea::symbolCharacters();
     for (const QFont& font : {uiFont(12, false), uiFont(12, true), uiFont(16, true),
                               uiFont(ratioSize, false), uiFont(0, false)}) {
         QFontMetricsF(font).horizontalAdvance(sample);
     }
     SymbolArea::preloadFonts();
+    const QFont bold12 = uiFont(12, true);
+    TextFit::preloadCaption(bold12, prevalenceCaption(), rxxTextBox.width());
+    TextFit::preloadCaption(bold12, sensitivityCaption(), rxxText1Box.width());
+    TextFit::preloadCaption(bold12, specificityCaption(), specTxtBox.width());
+    TextFit::preloadCaption(bold12, resultCaption(), pppFldLeft - pppTxtBox.x());
 }
 
 void ControlWnd::createLayout() {
@@ -261,9 +299,8 @@ void ControlWnd::createControls() {
 
     m_prevFld = makeField(QStringLiteral("prevFld"), {36, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
-    m_rxxText = makeLabel(QStringLiteral("RxxText"), {30, 127, 108, 20},
-                          //~ web prevalence
-                          tr("Prevalence Rate"), bold12, Qt::AlignLeft, nullptr);
+    m_rxxText = makeLabel(QStringLiteral("RxxText"), rxxTextBox, prevalenceCaption(), bold12,
+                          Qt::AlignLeft, nullptr);
     m_prevFld->setAccessibleName(m_rxxText->text());
     m_clearBtn =
         makeButton(QStringLiteral("clearBtn"), {400, 640, 80, 40},
@@ -283,30 +320,22 @@ void ControlWnd::createControls() {
                            //~ web calculate
                            tr("&Calculate"), plain12);
     connect(m_calcBtn, &QPushButton::pressed, this, &ControlWnd::calcBtn_MouseDown);
-    m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), {170, 127, 80, 20},
-                           //~ web sensitivity
-                           tr("Sensitivity"), bold12, Qt::AlignHCenter, nullptr);
+    m_rxxText1 = makeLabel(QStringLiteral("RxxText1"), rxxText1Box, sensitivityCaption(), bold12,
+                           Qt::AlignHCenter, nullptr);
     m_senFld = makeField(QStringLiteral("senFld"), {170, 145, 80, 22}, plain12, fieldPattern,
                          KeyFiltering::throughKeyFilter);
     m_senFld->setAccessibleName(m_rxxText1->text());
     createBanner();
-    m_specTxt = makeLabel(QStringLiteral("specTxt"), {308, 127, 80, 20},
-                          //: The caption of the specificity field. The English keeps a spelling its
-                          //: users know; translate it with the correct term.
-                          //~ web specificityCaption
-                          tr("Specifity"), bold12, Qt::AlignHCenter, nullptr);
+    m_specTxt = makeLabel(QStringLiteral("specTxt"), specTxtBox, specificityCaption(), bold12,
+                          Qt::AlignHCenter, nullptr);
     m_specFld = makeField(QStringLiteral("specFld"), {308, 145, 80, 22}, plain12, fieldPattern,
                           KeyFiltering::throughKeyFilter);
     // The caption keeps its designed text; a screen reader gets the word right.
     //~ web specificity
     m_specFld->setAccessibleName(tr("Specificity"));
-    m_pppTxt = makeLabel(QStringLiteral("pppTxt"), {508, 137, 276, 39},
-                         //: Two lines: keep the one line break.
-                         //~ web resultCaption
-                         tr("Of those who test positive, the\n"
-                            "proportion that actually have the condition:"),
-                         bold12, Qt::AlignLeft, nullptr);
-    m_pppFld = makeField(QStringLiteral("pppFld"), {772, 145, 70, 22}, bold12, resultPattern,
+    m_pppTxt = makeLabel(QStringLiteral("pppTxt"), pppTxtBox, resultCaption(), bold12,
+                         Qt::AlignLeft, nullptr);
+    m_pppFld = makeField(QStringLiteral("pppFld"), {pppFldLeft, 145, 70, 22}, bold12, resultPattern,
                          KeyFiltering::none);
     setTextColour(m_pppFld, resultOrange);
     // Clicked, or reached by its own key; never by Tab.
@@ -341,8 +370,7 @@ void ControlWnd::createControls() {
     for (QLabel* caption : {m_rxxText, m_rxxText1, m_specTxt, m_note, m_label2}) {
         TextFit::fitCaption(caption, caption->width());
     }
-    // pppFld covers the end of pppTxt's box.
-    TextFit::fitCaption(m_pppTxt, m_pppFld->x() - m_pppTxt->x());
+    TextFit::fitCaption(m_pppTxt, pppFldLeft - pppTxtBox.x());
     // Only the three proportions are tab stops; Tab from specFld wraps to prevFld.
     QWidget::setTabOrder(m_prevFld, m_senFld);
     QWidget::setTabOrder(m_senFld, m_specFld);

@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+"""A session of the real program in one language, read back as a screen reader reads it.
+
+The program runs with LANGUAGE set to the language, on a virtual screen and a
+session bus of its own, with Qt's accessibility bridge on. Driven with keys
+as a user drives it, it must show:
+- the three captions in the language, as its translation file gives them;
+- for Calculate with the fields empty (pressed with the language's own Alt
+  key), the refusal of the prevalence in the language, in a message box whose
+  button has Qt's own text in the language;
+- after a calculation, the help window (F1) with the language's help text.
+Screenshots of the calculation, the refusal and the help go to OUTPUT.
+
+Usage (on a session bus and a virtual screen):
+    language.py PROGRAM LANGUAGE TRANSLATION.ts HELP.txt QT_CATALOGUE.ts OUTPUT
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ElementTree
+
+# Imported once the accessibility bus runs (main): on import it connects to it.
+pyatspi = None
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=False, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def wait_for(find, seconds, what):
+    """find()'s first true answer, within seconds."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    fail(what)
+
+
+def translations(path, context):
+    """{English: translation} of one context of a translation file."""
+    texts = {}
+    for element in ElementTree.parse(path).getroot().iter("context"):
+        if element.findtext("name") == context:
+            for message in element.iter("message"):
+                texts[message.findtext("source")] = message.findtext("translation")
+    return texts
+
+
+def program_objects(role):
+    """The program's accessible objects of a role, as (name, object), from every window."""
+    found = []
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.name != "Tallyglass":
+            continue
+
+        def walk(node, depth=0):
+            if node is None or depth > 12:
+                return
+            try:
+                if node.getRoleName() == role:
+                    found.append((node.name, node))
+                for child in node:
+                    walk(child, depth + 1)
+            except Exception:  # an object gone meanwhile
+                pass
+        walk(app)
+    return found
+
+
+def screenshot(output, name):
+    subprocess.run(["import", "-window", "root", os.path.join(output, name)], check=False)
+
+
+def main():
+    if len(sys.argv) != 7:
+        fail("usage: language.py PROGRAM LANGUAGE TRANSLATION.ts HELP.txt QT_CATALOGUE.ts OUTPUT")
+    program, language, ts, help_path, qt_ts, output = sys.argv[1:]
+    os.makedirs(output, exist_ok=True)
+    texts = translations(ts, "ControlWnd")
+    captions = [texts["Prevalence Rate"], texts["Sensitivity"], texts["Specifity"]]
+    refusal = texts["Enter prevalence rate of >.000 and less than 1."]
+    calculate_key = re.search(r"&(\w)", texts["&Calculate"]).group(1).lower()
+    ok_button = translations(qt_ts, "QPlatformTheme")["OK"]
+    with open(help_path, encoding="utf-8", newline="") as help_file:
+        paragraph = help_file.read().split("\r\n")[2]
+
+    # Asking for the accessibility bus's address starts it on this session bus.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True,
+                   stdout=subprocess.DEVNULL)
+    global pyatspi
+    import pyatspi
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               LANGUAGE=language)
+    process = subprocess.Popen([program], env=env)
+    try:
+        wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", str(process.pid)), 20,
+                 "the about box did not appear")
+        time.sleep(0.5)
+        xdotool("key", "a")  # dismisses the about box
+        window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Tallyglass$"),
+                          20, "the calculator did not appear").split()[0]
+        xdotool("windowactivate", "--sync", window)
+        xdotool("windowfocus", "--sync", window)
+        time.sleep(1)
+
+        labels = [name for name, _ in program_objects("label")]
+        for caption in captions:
+            if caption not in labels:
+                fail(f"no caption {caption!r} among {labels}")
+        print(f"{language}: captions {captions}")
+
+        # Calculate with the fields empty, by its Alt key in this language.
+        xdotool("key", f"alt+{calculate_key}")
+
+        def refusal_box():
+            shown = [name for name, _ in program_objects("label")]
+            return refusal in shown and shown
+        wait_for(refusal_box, 10, f"no message {refusal!r} after Alt+{calculate_key}")
+        buttons = [name for name, _ in program_objects("push button")]
+        if ok_button not in buttons:
+            fail(f"the message box has no {ok_button!r} button: {buttons}")
+        time.sleep(0.5)
+        screenshot(output, f"refusal-{language}.png")
+        print(f"{language}: refused with {refusal!r} and a {ok_button!r} button")
+        xdotool("key", "Return")
+        time.sleep(1)
+
+        for value in (".015", ".67", ".91"):
+            xdotool("type", "--delay", "50", value)
+            xdotool("key", "Tab")
+        xdotool("key", f"alt+{calculate_key}")
+        time.sleep(1)
+        screenshot(output, f"calculator-{language}.png")
+
+        xdotool("key", "F1")
+
+        def help_text():
+            for _, node in program_objects("text"):
+                if paragraph[:60] in node.queryText().getText(0, 4000):
+                    return node
+            return None
+        node = wait_for(help_text, 15, f"no help text beginning {paragraph[:60]!r}")
+        shown = node.queryText().getText(0, 4000)
+        if not shown.startswith("Tallyglass") or paragraph[:200] not in shown:
+            fail(f"the help shows {shown[:300]!r}")
+        help_name = translations(ts, "helpWnd")["Help text"]
+        if node.name != help_name:
+            fail(f"the help text is named {node.name!r}, not {help_name!r}")
+        time.sleep(0.5)
+        screenshot(output, f"help-{language}.png")
+        print(f"{language}: help shown, named {help_name!r}")
+    finally:
+        process.kill()
+        process.wait()
+
+
+if __name__ == "__main__":
+    main()
