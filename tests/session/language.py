@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """A session of the real program in one language, read back as a screen reader reads it.
 
-The program runs with LANGUAGE set to the language, on a virtual screen and a
-session bus of its own, with Qt's accessibility bridge on. Driven with keys
+The program runs with LANGUAGE set to the language, on a virtual screen with
+a window manager (openbox) and a session bus of its own, with Qt's
+accessibility bridge on. Driven with keys
 as a user drives it, it must show:
 - the three captions in the language, as its translation file gives them;
 - for Calculate with the fields empty (pressed with the language's own Alt
   key), the refusal of the prevalence in the language, in a message box whose
   button has Qt's own text in the language;
-- after a calculation, the help window (F1) with the language's help text.
+- a calculation (.101 for .015, .67, .91) in the field named by the
+  language's result caption;
+- the help window (F1) with the language's help text.
 Screenshots of the calculation, the refusal and the help go to OUTPUT.
 
 Usage (on a session bus and a virtual screen):
@@ -23,6 +26,10 @@ import xml.etree.ElementTree as ElementTree
 
 # Imported once the accessibility bus runs (main): on import it connects to it.
 pyatspi = None
+
+
+RESULT_CAPTION = ("Of those who test positive, the\n"
+                  "proportion that actually have the condition:")
 
 
 def fail(message):
@@ -103,6 +110,9 @@ def main():
     import pyatspi
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                LANGUAGE=language)
+    window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+    time.sleep(1)
     process = subprocess.Popen([program], env=env)
     try:
         wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", str(process.pid)), 20,
@@ -141,8 +151,15 @@ def main():
             xdotool("type", "--delay", "50", value)
             xdotool("key", "Tab")
         xdotool("key", f"alt+{calculate_key}")
-        time.sleep(1)
+        result_name = texts[RESULT_CAPTION].replace("\n", " ")
+
+        def result():
+            return [node for name, node in program_objects("text") if name == result_name
+                    and node.queryText().getText(0, -1) == ".101"]
+        wait_for(result, 10, f"no result .101 in a field named {result_name!r}")
+        time.sleep(0.5)
         screenshot(output, f"calculator-{language}.png")
+        print(f"{language}: .101 under {result_name!r}")
 
         xdotool("key", "F1")
 
@@ -164,6 +181,8 @@ def main():
     finally:
         process.kill()
         process.wait()
+        window_manager.kill()
+        window_manager.wait()
 
 
 if __name__ == "__main__":
