@@ -4,12 +4,16 @@
 //   expected_display symbols|value|refusal <prevalence> <sensitivity> <specificity>
 //
 // symbols: the symbol text; value: the predictive value text; refusal: the
-// message of the refused input, in English. Exits with 1 when the asked-for part does not
+// message of the refused input, in the language the program chooses from
+// LANGUAGE (English when it is unset). Exits with 1 when the asked-for part does not
 // exist (a refusal for accepted inputs or the other way round).
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
+#include "resources/ProgramLanguage.h"
 #include "windows/ControlWnd.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <iostream>
@@ -29,6 +33,9 @@ int main(int argc, char** argv) {
             std::cerr << "refused field " << static_cast<int>(refusal->field) << '\n';
             return 1;
         }
+        int qtArgc = 1;
+        QCoreApplication app(qtArgc, argv);
+        ProgramLanguage::install(&app);
         std::cout << ControlWnd::refusalMessage(refusal->field).toStdString();
         return 0;
     }

@@ -11,11 +11,14 @@
 #   20 symbol rows are drawn unwrapped, whatever fonts wine offers;
 # - a refused input shows its message box with the engine's message;
 # - "?" shows the help window; the calculator minimizes and comes back;
-#   File > Exit (Alt+F, X) ends the program with status 0.
+#   File > Exit (Alt+F, X) ends the program with status 0;
+# - started again on a German system (LANG de_DE.UTF-8, from which wine
+#   takes Windows' display language), it shows German captions and refuses
+#   in German, from the translations it carries inside it.
 #
 # The expected texts come from the engine as built for Linux (expected_display).
 # Screenshots are left in <work>/screenshots: 01-about.png, 02-calculation.png,
-# 03-refusal.png, 04-help.png and 05-file-menu.png.
+# 03-refusal.png, 04-help.png, 05-file-menu.png and 06-refusal-de.png.
 #
 # Usage: wine-session.sh <zip> <expected_display> <work folder>
 set -euo pipefail
@@ -147,7 +150,7 @@ on_screen() {
     printf '(nothing copied yet)' | xclip -selection clipboard
     xdotool key --delay 100 ctrl+c
     poll 5 clipboard_changed '(nothing copied yet)' || fail "Ctrl+C copied nothing from the message box"
-    expected=$("$expected_display" refusal 1 .67 .91 | plain)
+    expected=$(LANGUAGE=en "$expected_display" refusal 1 .67 .91 | plain)
     actual=$(xclip -o -selection clipboard | plain)
     case $actual in
     *"$expected"*) ;;
@@ -184,6 +187,39 @@ on_screen() {
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
     echo "File > Exit: ended with status 0"
+    in_german
+}
+
+# The German session: the wine server starts afresh with the German locale.
+in_german() {
+    stop_wineserver
+    (cd "$work" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 exec "$wine" "$program_dir/Tallyglass.exe") &
+    pid=$!
+    poll 60 find_window about || fail "in German, the about box did not appear"
+    xdotool key --window "$id" a 2>/dev/null || true
+    poll 30 find_window calculator || fail "in German, the calculator did not appear"
+    calculator=$id
+    xdotool windowactivate --sync "$calculator" 2>/dev/null || xdotool windowfocus --sync "$calculator"
+    # Calculate with the fields empty: the prevalence is refused.
+    click 70 660
+    poll 10 find_window message || fail "in German, empty fields showed no message"
+    sleep 0.5
+    screenshot 06-refusal-de.png
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    printf '(nothing copied yet)' | xclip -selection clipboard
+    xdotool key --delay 100 ctrl+c
+    poll 5 clipboard_changed '(nothing copied yet)' || fail "Ctrl+C copied nothing from the German message box"
+    local expected actual
+    expected=$(LANGUAGE=de "$expected_display" refusal '' .67 .91 | plain)
+    actual=$(xclip -o -selection clipboard | plain)
+    case $actual in
+    *"$expected"*) ;;
+    *) fail "the German message box says '$actual', expected '$expected'" ;;
+    esac
+    echo "in German: refused with \"$expected\""
+    xdotool key Return
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 now_ms() { date +%s%3N; }
