@@ -27,9 +27,6 @@ namespace {
 constexpr int clientWidth = 550;
 constexpr int clientHeight = 500;
 
-// The first line of help.txt, "Tallyglass", is set in bold.
-constexpr int headingLength = 10;
-
 constexpr int documentMargin = 8;
 
 // The example display and the separator (a row of bullets) are pictures made of characters.
@@ -170,8 +167,8 @@ void helpWnd::addMenuHandlers() {
 
 void helpWnd::EditField1_Open(QTextEdit* area) {
     QTextCursor cursor(area->document());
-    cursor.setPosition(0);
-    cursor.setPosition(headingLength, QTextCursor::KeepAnchor);
+    // The first line, the program's name, is the heading, in every language.
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     cursor.mergeCharFormat(bold);
