@@ -1,6 +1,8 @@
 #include "app/Tallyglass.h"
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
+#include "resources/ProgramLanguage.h"
+#include "resources/ResourcePaths.h"
 #include "support/MenuBar1.h"
 #include "support/SingleInstance.h"
 #include "support/UserAlert.h"
@@ -13,6 +15,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void helpTextIsDesignedText();
     void helpTextLayout_data();
     void helpTextLayout();
+    void everyLanguageShowsTheEnginesDisplay();
     void displayMatchesEngine();
     void examplesMatchEngine_data();
     void examplesMatchEngine();
@@ -168,6 +172,25 @@ void tst_helpWnd::helpTextLayout() {
                  qPrintable(QStringLiteral("expected a paragraph, got: ") + actual));
     } else {
         QCOMPARE(actual, expected);
+    }
+}
+
+void tst_helpWnd::everyLanguageShowsTheEnginesDisplay() {
+    // Each language's help text lays out the same example: the engine's 20
+    // rows at the same place, as the English text has them.
+    const QString engine = engineDisplay(0.015, 0.67, 0.91);
+    const QStringList languages = ProgramLanguage::translated();
+    QVERIFY(!languages.isEmpty());
+    for (const QString& language : languages) {
+        const QString path = ResourcePaths::helpText(language);
+        QVERIFY2(path.contains(language), qPrintable(language + QStringLiteral(" has no help")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(crlf);
+        QCOMPARE(lines.first(), helpLines().first());
+        const qsizetype start = displayStart(helpLines());
+        QCOMPARE((lines.mid(start, 20).join(crlf) + crlf).toUtf8(), engine.toUtf8());
+        QCOMPARE(lines.at(start + 20), QString());
     }
 }
 
