@@ -25,6 +25,35 @@ double median(QVector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// A child's run: what it printed and how it ended.
+struct ChildRun {
+    QString output;
+    bool finished = false;
+    bool succeeded = false;
+    int exitCode = 0;
+};
+
+// Runs dbus-run-session with arguments, the child on platform, and kills it
+// if it takes longer than timeoutMs.
+ChildRun runChild(const QStringList& arguments, const QString& platform, int timeoutMs) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("dbus-run-session"), arguments);
+    ChildRun run;
+    run.finished = child.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    run.output = QString::fromLocal8Bit(child.readAll());
+    run.exitCode = child.exitCode();
+    run.succeeded = run.finished && child.exitStatus() == QProcess::NormalExit && run.exitCode == 0;
+    return run;
+}
+
 } // namespace
 
 StartupRunner::StartupRunner(QString executable, QString busConfig)
@@ -53,18 +82,8 @@ bool StartupRunner::runOnce(const QString& platform, const QString& kind, Sample
     if (m_sizes.contains(platform)) {
         arguments << QStringLiteral("--size") << m_sizes.value(platform);
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("dbus-run-session"), arguments);
-    const bool finished = child.waitForFinished(childTimeoutMs);
-    if (!finished) {
-        child.kill();
-        child.waitForFinished();
-    }
-    const QString output = QString::fromLocal8Bit(child.readAll());
+    const ChildRun run = runChild(arguments, platform, childTimeoutMs);
+    const QString& output = run.output;
 
     sample.clear();
     for (const QString& line : output.split(QLatin1Char('\n'))) {
@@ -73,10 +92,9 @@ bool StartupRunner::runOnce(const QString& platform, const QString& kind, Sample
             sample.insert(words[1], words.mid(2).join(QLatin1Char(' ')));
         }
     }
-    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-        !sample.contains(QStringLiteral("last"))) {
+    if (!run.succeeded || !sample.contains(QStringLiteral("last"))) {
         std::fprintf(stderr, "\n%s on %s failed (%s, exit code %d):\n%s\n", qPrintable(kind),
-                     qPrintable(platform), finished ? "ended" : "timed out", child.exitCode(),
+                     qPrintable(platform), run.finished ? "ended" : "timed out", run.exitCode,
                      qPrintable(output));
         return false;
     }
@@ -142,7 +160,7 @@ double StartupRunner::handOverInstructions(const QString& platform, const QStrin
     const QString executable = childFor(kind).first;
     QTemporaryDir folder;
     QVector<double> counts;
-    for (int run = 0; run < runs && folder.isValid(); ++run) {
+    for (int attempt = 0; attempt < runs && folder.isValid(); ++attempt) {
         const QString out = folder.filePath(QStringLiteral("callgrind.out"));
         QFile::remove(out);
         // The child straight away, without the launcher: callgrind follows
@@ -159,21 +177,11 @@ double StartupRunner::handOverInstructions(const QString& platform, const QStrin
                                     startupchild::program,
                                     QStringLiteral("--started-at"),
                                     QStringLiteral("0")};
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("dbus-run-session"), arguments);
-        const bool finished = child.waitForFinished(callgrindTimeoutMs);
-        if (!finished) {
-            child.kill();
-            child.waitForFinished();
-        }
+        const ChildRun run = runChild(arguments, platform, callgrindTimeoutMs);
         // "summary: N" (or "totals: N") counts what was collected.
         double count = 0;
         QFile profile(out);
-        if (finished && child.exitCode() == 0 && profile.open(QIODevice::ReadOnly)) {
+        if (run.finished && run.exitCode == 0 && profile.open(QIODevice::ReadOnly)) {
             for (const QByteArray& line : profile.readAll().split('\n')) {
                 if (line.startsWith("summary:") || line.startsWith("totals:")) {
                     count = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
@@ -184,8 +192,7 @@ double StartupRunner::handOverInstructions(const QString& platform, const QStrin
             counts.append(count);
         } else {
             std::fprintf(stderr, "\ncounting the hand-over of %s on %s failed:\n%s\n",
-                         qPrintable(kind), qPrintable(platform),
-                         qPrintable(QString::fromLocal8Bit(child.readAll())));
+                         qPrintable(kind), qPrintable(platform), qPrintable(run.output));
         }
     }
     return median(counts);

@@ -17,28 +17,14 @@ import sys
 import threading
 import time
 
+from session_support import fail, wait_for, xdotool
+
 import pyatspi
 
 FIELD_EVENTS = ("object:text-caret-moved", "object:text-selection-changed")
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=False, capture_output=True,
-                          text=True).stdout.strip()
-
-
-def wait_for(condition, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return
-        time.sleep(0.1)
-    fail(what)
 
 
 def main():

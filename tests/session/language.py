@@ -24,6 +24,8 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
+from session_support import fail, wait_for, xdotool
+
 # Imported once the accessibility bus runs (main): on import it connects to it.
 pyatspi = None
 
@@ -32,25 +34,7 @@ RESULT_CAPTION = ("Of those who test positive, the\n"
                   "proportion that actually have the condition:")
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=False, capture_output=True,
-                          text=True).stdout.strip()
-
-
-def wait_for(find, seconds, what):
-    """find()'s first true answer, within seconds."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    fail(what)
 
 
 def translations(path, context):
