@@ -64,16 +64,16 @@ enginePromise.then((engine) => {
   byId('note').replaceChildren(...fillParts(texts.groupNote, [text('legend', ...symbols), group]));
 });
 
-function showMessage(index, text, invalid) {
+function showMessage(index, message, invalid) {
   const field = fields[index];
-  messages[index].textContent = text;
+  messages[index].textContent = message;
   if (invalid) {
     field.setAttribute('aria-invalid', 'true');
   } else {
     field.removeAttribute('aria-invalid');
   }
   field.setAttribute('aria-describedby',
-    text ? `${messages[index].id} ${hints[index]}` : hints[index]);
+    message ? `${messages[index].id} ${hints[index]}` : hints[index]);
 }
 
 function clearMessages() {

@@ -69,6 +69,21 @@ clipboard_changed() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]
 }
 
+# Succeeds when the message box (window $1) says $2; Ctrl+C in a Windows
+# message box copies its title and text.
+message_box_says() {
+    local actual
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    printf '(nothing copied yet)' | xclip -selection clipboard
+    xdotool key --delay 100 ctrl+c
+    poll 5 clipboard_changed '(nothing copied yet)' || fail "Ctrl+C copied nothing from the message box"
+    actual=$(xclip -o -selection clipboard | plain)
+    case $actual in
+    *"$2"*) ;;
+    *) fail "the message box says '$actual', expected '$2'" ;;
+    esac
+}
+
 # What wine's clipboard gives, with Windows' CR LF line ends made plain.
 plain() {
     tr -d '\r'
@@ -137,25 +152,15 @@ on_screen() {
     [ "$actual" = "$expected" ] || fail "the predictive value is '$actual', expected '$expected'"
     echo "predictive value $actual"
 
-    # A prevalence of 1 is refused with a message box; Ctrl+C in a Windows
-    # message box copies its title and text.
+    # A prevalence of 1 is refused with a message box.
     click 76 156
     xdotool key --delay 60 ctrl+a BackSpace
     xdotool type --delay 60 1
     click 70 660
     poll 10 find_window message || fail "a prevalence of 1 showed no message"
-    local message=$id
     screenshot 03-refusal.png
-    xdotool windowactivate --sync "$message" 2>/dev/null || true
-    printf '(nothing copied yet)' | xclip -selection clipboard
-    xdotool key --delay 100 ctrl+c
-    poll 5 clipboard_changed '(nothing copied yet)' || fail "Ctrl+C copied nothing from the message box"
     expected=$(LANGUAGE=en "$expected_display" refusal 1 .67 .91 | plain)
-    actual=$(xclip -o -selection clipboard | plain)
-    case $actual in
-    *"$expected"*) ;;
-    *) fail "the message box says '$actual', expected '$expected'" ;;
-    esac
+    message_box_says "$id" "$expected"
     xdotool key Return
     poll 10 no_window message || fail "the message box did not close"
     echo "prevalence 1 refused: $(echo "$expected" | head -1)"
@@ -205,17 +210,9 @@ in_german() {
     poll 10 find_window message || fail "in German, empty fields showed no message"
     sleep 0.5
     screenshot 06-refusal-de.png
-    xdotool windowactivate --sync "$id" 2>/dev/null || true
-    printf '(nothing copied yet)' | xclip -selection clipboard
-    xdotool key --delay 100 ctrl+c
-    poll 5 clipboard_changed '(nothing copied yet)' || fail "Ctrl+C copied nothing from the German message box"
-    local expected actual
+    local expected
     expected=$(LANGUAGE=de "$expected_display" refusal '' .67 .91 | plain)
-    actual=$(xclip -o -selection clipboard | plain)
-    case $actual in
-    *"$expected"*) ;;
-    *) fail "the German message box says '$actual', expected '$expected'" ;;
-    esac
+    message_box_says "$id" "$expected"
     echo "in German: refused with \"$expected\""
     xdotool key Return
     kill "$pid" 2>/dev/null || true
