@@ -146,10 +146,11 @@ void TextFit::preloadCaption(const QFont& font, const QString& text, qreal room)
     widestLine(fitted, text.split(QLatin1Char('\n')), nullptr);
 }
 
-QFont TextFit::fixedPitchFont(const QString& characters) {
+QFont TextFit::fixedPitchFont(const QString& characters, int pixelSize) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
     font.setFixedPitch(true);
+    font.setPixelSize(pixelSize);
     // Measured rather than taken at its word: a system's monospace alias may
     // name a proportional face, a fixed-pitch face may not declare it, and a
     // face may declare it and still lack a character.
@@ -173,20 +174,21 @@ bool TextFit::keepsColumns(QFont font, const QString& characters) {
     QString distinct = characters;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    // Large, so that no rounding of advances to whole pixels hides a difference.
-    font.setPixelSize(64);
-    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     qreal column = -1;
     for (const bool bold : {false, true}) {
         font.setBold(bold);
-        const QFontMetricsF metrics(font);
-        // The face itself: the metrics answer for fallback faces too.
+        // The face itself (metrics would answer for fallback faces too), in
+        // its design metrics, which no rounding to whole pixels blurs; the
+        // same engines then draw the text.
         const QRawFont face = QRawFont::fromFont(font);
-        for (const QChar character : distinct) {
-            if (!face.supportsCharacter(character)) {
+        const QList<quint32> glyphs = face.glyphIndexesForString(distinct);
+        const QList<QPointF> advances =
+            face.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        for (qsizetype i = 0; i < distinct.size(); ++i) {
+            if (!face.supportsCharacter(distinct.at(i))) {
                 return false;
             }
-            const qreal advance = metrics.horizontalAdvance(character);
+            const qreal advance = advances.at(i).x();
             if (column < 0) {
                 column = advance;
             } else if (std::abs(advance - column) > 0.01) {

@@ -39,14 +39,16 @@ public:
     // screen's resolution), so that the window's fitCaption finds it done.
     static void preloadCaption(const QFont& font, const QString& text, qreal room);
 
-    // A font in which every one of characters takes one column: the system's
-    // fixed-pitch font if it does, else the first installed fixed-pitch family
-    // that does, else (there is none) the system's font all the same.
-    static QFont fixedPitchFont(const QString& characters);
+    // A font at pixelSize in which every one of characters takes one column:
+    // the system's fixed-pitch font if it does, else the first installed
+    // fixed-pitch family that does, else (there is none) the system's font
+    // all the same.
+    static QFont fixedPitchFont(const QString& characters, int pixelSize);
 
     // Whether every one of characters has the same advance in font, regular
     // and bold, and is drawn from font itself (a character it lacks is drawn
-    // from another font, at that font's width).
+    // from another font, at that font's width). Measured in the font's own
+    // size, whose engines draw the text afterwards.
     static bool keepsColumns(QFont font, const QString& characters);
 
     // font at pixelSize, or smaller, with the letter spacing that makes the

@@ -16,6 +16,14 @@ void UserAlert::showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown, QMessageBox::Ok,
                     parent);
     box.exec();
+    // A window manager gives the keyboard back to the window under the box;
+    // without one (a kiosk, a bare X session) the keyboard would be on no
+    // window until the user clicks. Activating it ourselves works either way.
+    if (parent != nullptr) {
+        QWidget* window = parent->window();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 void UserAlert::beep() {

@@ -16,6 +16,7 @@
 #include "support/SingleInstance.h"
 #include "support/TextFit.h"
 #include "support/UserAlert.h"
+#include "support/ValueField.h"
 #include "windows/AboutWnd.h"
 #include "windows/InputFieldValidator.h"
 #include "windows/SymbolArea.h"
@@ -160,6 +161,13 @@ ControlWnd::ControlWnd(QWidget* parent)
             fitToScreen();
         });
     }
+    // Tab scrolls the field it reaches into view by itself; a focus the
+    // window sets (after a refusal, Clear, Alt+R) must come into view too.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_scroller != nullptr && now != nullptr && m_client->isAncestorOf(now)) {
+            m_scroller->ensureWidgetVisible(now);
+        }
+    });
 }
 
 QPixmap ControlWnd::Emblem550() {
@@ -420,7 +428,7 @@ QLabel* ControlWnd::makeLabel(const QString& name, const QRect& geometry, const 
 
 QLineEdit* ControlWnd::makeField(const QString& name, const QRect& geometry, const QFont& font,
                                  const QString& pattern, KeyFiltering filtering) {
-    auto* field = new QLineEdit(m_client);
+    auto* field = new ValueField(m_client);
     field->setObjectName(name);
     field->setGeometry(geometry);
     field->setFont(font);

@@ -76,16 +76,15 @@ void SymbolArea::fitFont() {
     // rounded to whole pixels, which can push 101 characters past the width;
     // a slightly tighter letter spacing absorbs that, and a smaller size is
     // the last resort.
-    setFont(TextFit::fitLines(TextFit::fixedPitchFont(symbolCharacters()), symbolPixelSize,
-                              widestRows(), TextFit::usableWidth(this), this));
+    setFont(TextFit::fitLines(TextFit::fixedPitchFont(symbolCharacters(), symbolPixelSize),
+                              symbolPixelSize, widestRows(), TextFit::usableWidth(this), this));
 }
 
 void SymbolArea::preloadFonts() {
     // Qt's font cache keeps each font for a while after its first use; one
     // measurement in each loads it.
     const QString characters = symbolCharacters();
-    QFont symbols = TextFit::fixedPitchFont(characters);
-    symbols.setPixelSize(symbolPixelSize);
+    QFont symbols = TextFit::fixedPitchFont(characters, symbolPixelSize);
     for (const bool bold : {false, true}) {
         symbols.setBold(bold);
         QFontMetricsF(symbols).horizontalAdvance(characters);

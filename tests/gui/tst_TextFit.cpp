@@ -107,8 +107,7 @@ void tst_TextFit::linesFitAtTheLargestSize() {
     QWidget device;
     const QStringList lines{QStringLiteral("( + + + + + + + + + + )"),
                             QStringLiteral("( \u00f8 \u00f8 \u00f8 \u00f8 \u00f8 \u00f8 )")};
-    QFont font = TextFit::fixedPitchFont(lines.join(QString()));
-    font.setPixelSize(13);
+    QFont font = TextFit::fixedPitchFont(lines.join(QString()), 13);
     qreal natural = 0;
     for (const bool bold : {false, true}) {
         font.setBold(bold);
@@ -139,7 +138,10 @@ void tst_TextFit::linesFitAtTheLargestSize() {
 
 void tst_TextFit::fixedPitchFontKeepsColumns() {
     const QString symbols = QStringLiteral("( + - \u00f8 o )");
-    QVERIFY(TextFit::keepsColumns(TextFit::fixedPitchFont(symbols), symbols));
+    // At the size it draws in, where hinting rounds advances to whole pixels.
+    const QFont font = TextFit::fixedPitchFont(symbols, 13);
+    QCOMPARE(font.pixelSize(), 13);
+    QVERIFY(TextFit::keepsColumns(font, symbols));
 }
 
 void tst_TextFit::keepsColumnsMeasuresEveryCharacter_data() {

@@ -1,0 +1,12 @@
+#include "support/ValueField.h"
+
+#include "support/AccessibleLineEdit.h"
+
+ValueField::ValueField(QWidget* parent)
+    : QLineEdit(parent) {
+    static const bool answered = [] {
+        AccessibleLineEdit::answerFor(staticMetaObject.className());
+        return true;
+    }();
+    Q_UNUSED(answered);
+}
