@@ -273,7 +273,10 @@ void ControlWnd::fitToScreen() {
     // Room for the vertical scroll bar beside the client: where only the
     // height is short, there is then no horizontal scroll bar as well.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
-    const QSize largest = designed + QSize(bar, 0);
+    // And one pixel more: at a fractional scale (150 %) the window is sized
+    // in whole device pixels, and taken back it can come out a pixel short,
+    // which would show a horizontal scroll bar for one pixel.
+    const QSize largest = designed + QSize(bar + 1, 0);
     setMinimumSize(200, 150);
     setMaximumSize(largest);
     resize(largest.boundedTo(available.size() - frame));

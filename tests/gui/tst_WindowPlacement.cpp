@@ -5,6 +5,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void calculatorOpensOnTheScreen();
     void helpOpensBesideOnTheScreen();
     void noHorizontalScrollBarWhereTheWidthFits();
+    void focusComesIntoView();
 
 private:
     static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -101,6 +103,44 @@ void tst_WindowPlacement::noHorizontalScrollBarWhereTheWidthFits() {
     }
     QVERIFY(!scroller->horizontalScrollBar()->isVisible());
     QVERIFY(scroller->verticalScrollBar()->isVisible());
+}
+
+void tst_WindowPlacement::focusComesIntoView() {
+    ControlWnd* calculator = SingleInstance<ControlWnd>::get();
+    QVERIFY(windowtest::activate(calculator));
+    auto* scroller = qobject_cast<QScrollArea*>(calculator->centralWidget());
+    if (scroller == nullptr) {
+        QSKIP("the designed window fits this screen");
+    }
+    QCoreApplication::processEvents();
+    auto* prevalence = calculator->findChild<QLineEdit*>(QStringLiteral("prevFld"));
+    auto* sensitivity = calculator->findChild<QLineEdit*>(QStringLiteral("senFld"));
+    const auto inView = [scroller](QWidget* control) {
+        const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+        return scroller->viewport()->rect().contains(shown);
+    };
+    const auto scrollToTheButtons = [scroller, prevalence] {
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        return prevalence->visibleRegion().isEmpty();
+    };
+    if (!scrollToTheButtons()) {
+        QSKIP("the fields stay in view with the buttons");
+    }
+
+    // Tab from the last field round to the first.
+    calculator->findChild<QLineEdit*>(QStringLiteral("specFld"))->setFocus();
+    QVERIFY(scrollToTheButtons());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), prevalence);
+    QVERIFY(inView(prevalence));
+
+    // Alt+C refused: the refused field takes the focus, in view.
+    prevalence->setText(QStringLiteral(".015"));
+    QVERIFY(scrollToTheButtons());
+    QTest::keyClick(prevalence, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), sensitivity);
+    QVERIFY(inView(sensitivity));
 }
 
 TALLYGLASS_WINDOW_TEST_MAIN(tst_WindowPlacement)
