@@ -57,6 +57,25 @@ void Tallyglass::applyIdentity() {
     // about box or a closed help window must never end it.
     setQuitOnLastWindowClosed(false);
 
+    setWindowIconAfterFirstPaint();
+    // Lets Wayland desktops match the windows to the installed menu entry.
+    setDesktopFileName(m_versionData.desktopFileName);
+}
+
+void Tallyglass::setWindowIconAfterFirstPaint() {
+    // Watches every object's events until the first paint, then no more.
+    installEventFilter(this);
+}
+
+bool Tallyglass::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, &Tallyglass::loadWindowIcon);
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void Tallyglass::loadWindowIcon() {
     // Menus and launchers take the installed icon theme's files; the window
     // icon carries only the small sizes that title bars and task bars use.
     // Read as PNG outright: QIcon::addFile detects the format from content,
@@ -68,8 +87,6 @@ void Tallyglass::applyIdentity() {
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);
-    // Lets Wayland desktops match the windows to the installed menu entry.
-    setDesktopFileName(m_versionData.desktopFileName);
 }
 
 int Tallyglass::run() {

@@ -30,6 +30,9 @@ public:
     // Deletes the windows, so nothing outlives the application object.
     static void releaseWindows();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Keeps the program name alone as Qt's argument list; returns its count.
     static int& programNameOnly(int argc, char** argv);
@@ -39,6 +42,10 @@ private:
     static int& withHighDpiPolicy(int& argc);
 
     void applyIdentity();
+    // The icon title bars and task bars show, read once the first window has
+    // been painted: the about box, which comes first, has no title bar.
+    void setWindowIconAfterFirstPaint();
+    void loadWindowIcon();
 
     VersionData m_versionData;
 };

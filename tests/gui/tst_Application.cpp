@@ -915,9 +915,13 @@ void tst_Application::identity() {
     QVERIFY(!data.longVersion.isEmpty());
     QCOMPARE(QCoreApplication::applicationVersion(), shortVersion);
 
-    // Every window gets the program's icon, in the sizes a title bar and a task bar use.
+    // Every window gets the program's icon, in the sizes a title bar and a task
+    // bar use, once the first window has been painted.
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     const QIcon icon = QApplication::windowIcon();
-    QVERIFY(!icon.isNull());
     for (const int size : {16, 32, 48, 64}) {
         QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
     }

@@ -184,12 +184,25 @@ no_temporary_uninstaller() {
     [ -z "$(temp_contents)" ] && ! xdotool search --classname '^un\.exe$' >/dev/null 2>&1
 }
 
+# Whether no process of the Windows program $1 (a file name, such as
+# uninstall.exe) is left, nor an uninstaller's helper (cmd.exe): wine shows
+# each process by its Windows command line, C:\...\Uninstall.exe _?=...
+setup_processes_ended() {
+    local program
+    for program in "$1" cmd.exe; do
+        ! pgrep -fi -- "\\\\${program//./\\.}( |\$)" >/dev/null || return 1
+    done
+}
+
 # While the program runs, on screen: the question, again after Retry, and
 # Cancel ending with status 2 having changed nothing. $1 names the run, $2
-# is its screenshot, $3 its X class, the rest its command line.
+# is its screenshot, $3 its X class, the rest its command line. What a run
+# leaves is compared once all its processes have ended, its helper's too,
+# not the moment the first of them returns.
 asks_to_close() {
     local name=$1 shot=$2 class=$3 state first
     shift 3
+    poll 30 setup_processes_ended "$class" || fail "a run before the $name's did not end"
     state=$(install_state)
     start_recording_status "$work/status" "$@"
     poll 30 find_setup_window "$class" message || fail "the $name showed no question while the program ran"
@@ -199,6 +212,7 @@ asks_to_close() {
     poll 15 find_setup_window "$class" message || fail "after Retry, with the program still running, the $name asked nothing"
     answer "$class" message Escape ended "$work/status" || fail "the $name did not end after Cancel"
     [ "$(cat "$work/status")" -eq 2 ] || fail "after Cancel the $name ended with status $(cat "$work/status"), expected 2"
+    poll 30 setup_processes_ended "$class" || fail "the $name's processes did not end after Cancel"
     unchanged_since "$state" "the $name, cancelled while the program ran,"
     echo "while the program ran, the $name asked for it to be closed; Cancel changed nothing"
 }
