@@ -25,9 +25,9 @@
     <name>ControlWnd</name>
     <message>
         <location filename="../windows/ControlWnd.cpp" line="+135"/>
-        <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
+        <source>Cases with the condition: %1 of %2, %3 with a positive test and %4 with a negative one; cases without it: %5, %6 with a positive test</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
-        <translation>%1 von %2 Fällen haben die Erkrankung: %3 davon werden positiv getestet, %4 negativ; von %5 ohne die Erkrankung werden %6 positiv getestet</translation>
+        <translation>Fälle mit der Erkrankung: %1 von %2, davon %3 mit positivem und %4 mit negativem Test; Fälle ohne die Erkrankung: %5, davon %6 mit positivem Test</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
@@ -40,7 +40,7 @@
         <location line="+221"/>
         <source>C&amp;lear</source>
         <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
-        <translation>&amp;Löschen</translation>
+        <translation>&amp;Leeren</translation>
         <extra-web>clear</extra-web>
     </message>
     <message>
@@ -95,7 +95,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 &amp; &lt;1</translation>
+        <translation>&gt;0 und &lt;1, mit Punkt (z.&#xa0;B. .015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -108,14 +108,14 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Ein Anteil größer als 0 und kleiner als 1, mit Punkt statt Komma geschrieben, etwa .015.</translation>
+        <translation>Ein Anteil größer als 0 und kleiner als 1, mit Punkt, nicht mit Komma geschrieben (zum Beispiel .015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 calculates, %2 reads the result again, %3 clears, %4 opens the help.</source>
         <extracomment>%1 to %4 are keys, such as Alt+C.</extracomment>
-        <translation>%1 berechnet, %2 liest das Ergebnis erneut vor, %3 löscht die Eingaben, %4 öffnet die Hilfe.</translation>
+        <translation>%1 berechnet, %2 liest das Ergebnis erneut vor, %3 leert die Felder, %4 öffnet die Hilfe.</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -150,20 +150,20 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Geben Sie für die Prävalenz einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .015).</translation>
+        <translation>Geben Sie für die Prävalenz einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel .015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Geben Sie für die Sensitivität einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .67).</translation>
+        <translation>Geben Sie für die Sensitivität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel .015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Geben Sie für die Spezifität einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .91).</translation>
+        <translation>Geben Sie für die Spezifität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel .015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>

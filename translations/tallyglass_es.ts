@@ -25,9 +25,9 @@
     <name>ControlWnd</name>
     <message>
         <location filename="../windows/ControlWnd.cpp" line="+135"/>
-        <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
+        <source>Cases with the condition: %1 of %2, %3 with a positive test and %4 with a negative one; cases without it: %5, %6 with a positive test</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
-        <translation>%1 de %2 casos tienen la enfermedad: %3 dan positivo y %4 dan negativo; de los %5 sin ella, %6 dan positivo</translation>
+        <translation>Casos con la enfermedad: %1 de %2, %3 con resultado positivo y %4 con resultado negativo; casos sin la enfermedad: %5, %6 con resultado positivo</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
@@ -81,7 +81,7 @@
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
         <translation>De quienes dan positivo, la
-proporción que sí tiene la enfermedad:</translation>
+proporción que realmente tiene la enfermedad:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
@@ -95,7 +95,7 @@ proporción que sí tiene la enfermedad:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 y &lt;1</translation>
+        <translation>&gt;0 y &lt;1, con punto (p.&#xa0;ej., .015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -108,7 +108,7 @@ proporción que sí tiene la enfermedad:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Una proporción mayor que 0 y menor que 1, escrita con punto decimal, por ejemplo .015.</translation>
+        <translation>Una proporción mayor que 0 y menor que 1, escrita con punto, no con coma (por ejemplo, .015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
@@ -150,20 +150,20 @@ proporción que sí tiene la enfermedad:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Escriba una prevalencia mayor que .000 y menor que 1, con punto decimal.</translation>
+        <translation>Escriba una prevalencia mayor que 0 y menor que 1, con punto, no con coma (por ejemplo, .015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Escriba una sensibilidad mayor que .000 y menor que 1, con punto decimal.</translation>
+        <translation>Escriba una sensibilidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo, .015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Escriba una especificidad mayor que .000 y menor que 1, con punto decimal.</translation>
+        <translation>Escriba una especificidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo, .015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>

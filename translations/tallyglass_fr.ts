@@ -25,7 +25,7 @@
     <name>ControlWnd</name>
     <message>
         <location filename="../windows/ControlWnd.cpp" line="+135"/>
-        <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
+        <source>Cases with the condition: %1 of %2, %3 with a positive test and %4 with a negative one; cases without it: %5, %6 with a positive test</source>
         <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
         <translation>Cas atteints&#xa0;: %1 sur %2, dont %3 avec un test positif et %4 avec un test négatif&#xa0;; cas non atteints&#xa0;: %5, dont %6 avec un test positif</translation>
         <extra-web>frequencies</extra-web>
@@ -95,7 +95,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 et &lt;1</translation>
+        <translation>&gt;0 et &lt;1, avec un point (p.&#xa0;ex. .015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -108,7 +108,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Une proportion supérieure à 0 et inférieure à 1, écrite avec un point décimal, par exemple .015.</translation>
+        <translation>Une proportion supérieure à 0 et inférieure à 1, écrite avec un point et non une virgule (par exemple .015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
@@ -150,20 +150,20 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Saisissez une prévalence supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
+        <translation>Saisissez une prévalence supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple .015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Saisissez une sensibilité supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
+        <translation>Saisissez une sensibilité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple .015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Saisissez une spécificité supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
+        <translation>Saisissez une spécificité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple .015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
