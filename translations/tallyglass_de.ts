@@ -4,7 +4,14 @@
 <context>
     <name>AboutWnd</name>
     <message>
-        <location filename="../windows/AboutWnd.cpp" line="+47"/>
+        <location filename="../windows/AboutWnd.cpp" line="+32"/>
+        <source>The Tallyglass developers</source>
+        <extracomment>The makers&apos; name, in the copyright and citation lines.</extracomment>
+        <translation>Die Tallyglass-Entwickler</translation>
+        <extra-web>vendor</extra-web>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>About %1</source>
         <translation>Über %1</translation>
         <extra-web>aboutTitle</extra-web>
@@ -24,20 +31,20 @@
 <context>
     <name>ControlWnd</name>
     <message>
-        <location filename="../windows/ControlWnd.cpp" line="+135"/>
+        <location filename="../windows/ControlWnd.cpp" line="+138"/>
         <source>Cases with the condition: %1 of %2, %3 with a positive test and %4 with a negative one; cases without it: %5, %6 with a positive test</source>
-        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
+        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts. Keep the list form: a count may be 0 or 1.</extracomment>
         <translation>Fälle mit der Erkrankung: %1 von %2, davon %3 mit positivem und %4 mit negativem Test; Fälle ohne die Erkrankung: %5, davon %6 mit positivem Test</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-50"/>
         <source>Prevalence Rate</source>
         <translation>Prävalenz</translation>
         <extra-web>prevalence</extra-web>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>C&amp;lear</source>
         <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
         <translation>&amp;Leeren</translation>
@@ -57,7 +64,7 @@
         <extra-web>calculate</extra-web>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-231"/>
         <source>Sensitivity</source>
         <translation>Sensitivität</translation>
         <extra-web>sensitivity</extra-web>
@@ -70,13 +77,13 @@
         <extra-web>specificityCaption</extra-web>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Specificity</source>
         <translation>Spezifität</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-232"/>
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
@@ -85,7 +92,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+246"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
         <translation>Richtig Positive (%1), falsch Negative (%2), falsch Positive (%3) und richtig Negative (%4)</translation>
@@ -135,7 +142,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <extra-web>display</extra-web>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
         <translation>Positiver prädiktiver Wert %1, %2. %3.</translation>
@@ -309,7 +316,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
 <context>
     <name>helpWnd</name>
     <message>
-        <location filename="../windows/helpWnd.cpp" line="+75"/>
+        <location filename="../windows/helpWnd.cpp" line="+72"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>

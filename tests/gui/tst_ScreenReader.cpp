@@ -156,7 +156,7 @@ void tst_ScreenReader::resultIsReadAgain() {
              QStringList{QStringLiteral(
                  "Positive predictive value .101, 10 \u00F7 (10 + 89). Cases with the condition: "
                  "15 of 1,000, 10 with a positive test and 5 with a negative one; cases without "
-                 "it: 985, 89 with a positive test."});
+                 "it: 985, 89 with a positive test.")});
 }
 
 void tst_ScreenReader::focusComesFirst_data() {

@@ -10,7 +10,10 @@ For each translations/tallyglass_<language>.ts:
 - the medical terms are the standard ones of the language, wherever the
   English names them;
 - the texts that ask for a proportion (the refusals, the range hint, the
-  fields' description) show the point with the example .015.
+  fields' description) show the point with the example .015;
+- the makers' name (TALLYGLASS_VENDOR in CMakeLists.txt) is among the texts,
+  so that the help, the metainfo and the installer, which take it from the
+  translations at build time, have it in the language.
 
 Across every text of a language, the help, the desktop entry, the metainfo
 and the installer included:
@@ -93,7 +96,15 @@ def fixed_keys(source_dir):
     return keys
 
 
-def check_messages(language, path, fixed):
+def vendor(source_dir):
+    found = re.search(r'^set\(TALLYGLASS_VENDOR "([^"]+)"\)', (source_dir / "CMakeLists.txt")
+                      .read_text(encoding="utf-8"), re.M)
+    if not found:
+        sys.exit("no TALLYGLASS_VENDOR in CMakeLists.txt")
+    return found.group(1)
+
+
+def check_messages(language, path, fixed, makers):
     root = ElementTree.parse(path).getroot()
     translations = {}
     for message in root.iter("message"):
@@ -116,6 +127,8 @@ def check_messages(language, path, fixed):
                 problems.append(f"{where}: {text!r} does not say {term!r}")
         if source in PROPORTION_TEXTS and POINT_EXAMPLE not in text:
             problems.append(f"{where}: {text!r} does not show the point's example {POINT_EXAMPLE}")
+    if makers not in translations:
+        problems.append(f"{language}: no translation of the makers' name {makers!r}")
     for group, keys_of_place in zip(SAME_PLACE, fixed):
         keys = [mnemonic(translations[s]) for s in group if s in translations] + keys_of_place
         if len(keys) != len(set(keys)):
@@ -216,7 +229,7 @@ def main():
             if not counts or counts.group(1) != counts.group(2) or counts.group(3) != "0" \
                     or "Ignored" in released or int(counts.group(1)) != before:
                 problems.append(f"{language}: lrelease reports {released.strip()!r} for {before} texts")
-            translated = check_messages(language, path, fixed)
+            translated = check_messages(language, path, fixed, vendor(source_dir))
             help = prose(help_text(source_dir, language))
             check_point_sentence(language, help)
             check_written_as_readers_write(
