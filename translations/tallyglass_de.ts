@@ -102,7 +102,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 und &lt;1, mit Punkt (z.&#xa0;B. .015)</translation>
+        <translation>&gt;0 und &lt;1, mit Punkt (z.&#xa0;B.&#xa0;.015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -115,7 +115,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Ein Anteil größer als 0 und kleiner als 1, mit Punkt, nicht mit Komma geschrieben (zum Beispiel .015).</translation>
+        <translation>Ein Anteil größer als 0 und kleiner als 1, mit Punkt, nicht mit Komma geschrieben (zum Beispiel&#xa0;.015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
@@ -157,20 +157,20 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Geben Sie für die Prävalenz einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel .015).</translation>
+        <translation>Geben Sie für die Prävalenz einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel&#xa0;.015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Geben Sie für die Sensitivität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel .015).</translation>
+        <translation>Geben Sie für die Sensitivität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel&#xa0;.015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Geben Sie für die Spezifität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel .015).</translation>
+        <translation>Geben Sie für die Spezifität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel&#xa0;.015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>

@@ -102,7 +102,7 @@ que realmente tiene la enfermedad:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 y &lt;1, con punto (p.&#xa0;ej., .015)</translation>
+        <translation>&gt;0 y &lt;1, con punto (p.&#xa0;ej.,&#xa0;.015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -115,7 +115,7 @@ que realmente tiene la enfermedad:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Una proporción mayor que 0 y menor que 1, escrita con punto, no con coma (por ejemplo, .015).</translation>
+        <translation>Una proporción mayor que 0 y menor que 1, escrita con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
@@ -157,20 +157,20 @@ que realmente tiene la enfermedad:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Escriba una prevalencia mayor que 0 y menor que 1, con punto, no con coma (por ejemplo, .015).</translation>
+        <translation>Escriba una prevalencia mayor que 0 y menor que 1, con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Escriba una sensibilidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo, .015).</translation>
+        <translation>Escriba una sensibilidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Escriba una especificidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo, .015).</translation>
+        <translation>Escriba una especificidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>

@@ -102,7 +102,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 et &lt;1, avec un point (p.&#xa0;ex. .015)</translation>
+        <translation>&gt;0 et &lt;1, avec un point (p.&#xa0;ex.&#xa0;.015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -115,7 +115,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Une proportion supérieure à 0 et inférieure à 1, écrite avec un point et non une virgule (par exemple .015).</translation>
+        <translation>Une proportion supérieure à 0 et inférieure à 1, écrite avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
@@ -157,20 +157,20 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Saisissez une prévalence supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple .015).</translation>
+        <translation>Saisissez une prévalence supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Saisissez une sensibilité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple .015).</translation>
+        <translation>Saisissez une sensibilité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Saisissez une spécificité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple .015).</translation>
+        <translation>Saisissez une spécificité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
