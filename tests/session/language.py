@@ -5,7 +5,8 @@ The program runs with LANGUAGE set to the language, on a virtual screen with
 a window manager (openbox) and a session bus of its own, with Qt's
 accessibility bridge on. Driven with keys
 as a user drives it, it must show:
-- the three captions in the language, as its translation file gives them;
+- the three captions in the language, as its translation file gives them,
+  each with the range hint of the language as its tooltip (its description);
 - for Calculate with the fields empty (pressed with the language's own Alt
   key), the refusal of the prevalence in the language, in a message box whose
   button has Qt's own text in the language;
@@ -133,11 +134,14 @@ def main():
         xdotool("windowfocus", "--sync", window)
         time.sleep(1)
 
-        labels = [name for name, _ in program_objects("label")]
+        labels = dict(program_objects("label"))
+        hint = texts[">0 & <1"]
         for caption in captions:
             if caption not in labels:
-                fail(f"no caption {caption!r} among {labels}")
-        print(f"{language}: captions {captions}")
+                fail(f"no caption {caption!r} among {list(labels)}")
+            if labels[caption].description != hint:
+                fail(f"the caption {caption!r} hints {labels[caption].description!r}, not {hint!r}")
+        print(f"{language}: captions {captions}, each hinting {hint!r}")
 
         # Calculate with the fields empty, by its Alt key in this language.
         xdotool("key", f"alt+{calculate_key}")
