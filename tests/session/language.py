@@ -12,6 +12,8 @@ as a user drives it, it must show:
   button has Qt's own text in the language;
 - a calculation (.101 for .015, .67, .91) in the field named by the
   language's result caption;
+- the about box's copyright line, and the help's copyright and citation
+  lines, with the makers' name in the language;
 - the help window (F1) with the language's help text;
 - for .001, .67, .91, where a count is 1, the sentence a screen reader hears,
   as the language writes it (SPOKEN_WITH_ONE).
@@ -126,6 +128,12 @@ def main():
     try:
         wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", str(process.pid)), 20,
                  "the about box did not appear")
+        makers = translations(ts, "AboutWnd")["The Tallyglass developers"]
+
+        def copyright_line():
+            return [name for name, _ in program_objects("label") if makers in name]
+        said = wait_for(copyright_line, 10, f"no {makers!r} in the about box")
+        print(f"{language}: the about box says {said}")
         time.sleep(0.5)
         xdotool("key", "a")  # dismisses the about box
         window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Tallyglass$"),
@@ -195,9 +203,11 @@ def main():
                     return node
             return None
         node = wait_for(help_text, 15, f"no help text beginning {paragraph[:60]!r}")
-        shown = node.queryText().getText(0, 4000)
+        shown = node.queryText().getText(0, -1)
         if not shown.startswith("Tallyglass") or paragraph[:200] not in shown:
             fail(f"the help shows {shown[:300]!r}")
+        if shown.count(makers) != 2:
+            fail(f"the help's copyright and citation lines do not both name {makers!r}")
         help_name = translations(ts, "helpWnd")["Help text"]
         if node.name != help_name:
             fail(f"the help text is named {node.name!r}, not {help_name!r}")
