@@ -17,15 +17,18 @@ endfunction()
 #
 # Sets <variable> to the help text in <language> (resources/help.txt.in for
 # "en", else help_<language>.txt.in) with the program's identity filled in
-# from the caller's variables (TALLYGLASS_VENDOR and the like), the
-# description (TALLYGLASS_DESCRIPTION, in English) in that language. LF breaks.
+# from the caller's variables (TALLYGLASS_SHORT_VERSION and the like); the
+# description (TALLYGLASS_DESCRIPTION) and the makers' name (TALLYGLASS_VENDOR),
+# English there, in that language. LF breaks.
 function(tallyglass_help_text source language out_var)
     if(language STREQUAL "en")
         set(template "${source}/resources/help.txt.in")
     else()
         set(template "${source}/resources/help_${language}.txt.in")
-        tallyglass_translated_text("${source}/translations/tallyglass_${language}.ts"
-            "${TALLYGLASS_DESCRIPTION}" TALLYGLASS_DESCRIPTION)
+        foreach(variable IN ITEMS TALLYGLASS_DESCRIPTION TALLYGLASS_VENDOR)
+            tallyglass_translated_text("${source}/translations/tallyglass_${language}.ts"
+                "${${variable}}" ${variable})
+        endforeach()
     endif()
     if(NOT EXISTS "${template}")
         message(FATAL_ERROR "translations/tallyglass_${language}.ts has no help text ${template}")
@@ -39,8 +42,9 @@ endfunction()
 #
 # Sets <variable> to the translation of an English text in a translation
 # file, or to the English text where the file has none. For the few texts
-# that files made at build time carry (the help texts' description), so that
-# they come from the same translations as the program's own texts.
+# that files made at build time carry (the description and the makers' name
+# in the help texts, the metainfo and the installer), so that they come from
+# the same translations as the program's own texts.
 function(tallyglass_translated_text ts english out_var)
     set(result "${english}")
     file(READ "${ts}" content)

@@ -21,6 +21,8 @@ struct VersionData {
     QString desktopFileName;
     // The rights sign, the years and the makers.
     QString copyright;
+    // The makers, in English: the name that the translations translate.
+    QString vendor;
 
     static VersionData tallyglass();
 };

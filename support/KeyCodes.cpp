@@ -42,4 +42,9 @@ int code(const QKeyEvent* event) {
     return text.at(0).unicode();
 }
 
+bool isKeypadDecimal(const QKeyEvent* event) {
+    return (event->modifiers() & Qt::KeypadModifier) != 0 &&
+           (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
+}
+
 } // namespace KeyCodes

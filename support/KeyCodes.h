@@ -22,4 +22,8 @@ bool isShortcut(const QKeyEvent* event);
 // none for a key that types nothing and has no code, such as Shift alone.
 int code(const QKeyEvent* event);
 
+// The numeric keypad's decimal key, which types a comma in the layouts of
+// languages that write one (German, French, Spanish...).
+bool isKeypadDecimal(const QKeyEvent* event);
+
 } // namespace KeyCodes

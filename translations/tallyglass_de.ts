@@ -4,7 +4,14 @@
 <context>
     <name>AboutWnd</name>
     <message>
-        <location filename="../windows/AboutWnd.cpp" line="+47"/>
+        <location filename="../windows/AboutWnd.cpp" line="+32"/>
+        <source>The Tallyglass developers</source>
+        <extracomment>The makers&apos; name, in the copyright and citation lines.</extracomment>
+        <translation>Die Tallyglass-Entwickler</translation>
+        <extra-web>vendor</extra-web>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>About %1</source>
         <translation>Über %1</translation>
         <extra-web>aboutTitle</extra-web>
@@ -24,23 +31,23 @@
 <context>
     <name>ControlWnd</name>
     <message>
-        <location filename="../windows/ControlWnd.cpp" line="+135"/>
-        <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
-        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
-        <translation>%1 von %2 Fällen haben die Erkrankung: %3 davon werden positiv getestet, %4 negativ; von %5 ohne die Erkrankung werden %6 positiv getestet</translation>
+        <location filename="../windows/ControlWnd.cpp" line="+138"/>
+        <source>Cases with the condition: %1 of %2, %3 with a positive test and %4 with a negative one; cases without it: %5, %6 with a positive test</source>
+        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts. Keep the list form: a count may be 0 or 1.</extracomment>
+        <translation>Fälle mit der Erkrankung: %1 von %2, davon %3 mit positivem und %4 mit negativem Test; Fälle ohne die Erkrankung: %5, davon %6 mit positivem Test</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-50"/>
         <source>Prevalence Rate</source>
         <translation>Prävalenz</translation>
         <extra-web>prevalence</extra-web>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>C&amp;lear</source>
         <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
-        <translation>&amp;Löschen</translation>
+        <translation>&amp;Leeren</translation>
         <extra-web>clear</extra-web>
     </message>
     <message>
@@ -57,7 +64,7 @@
         <extra-web>calculate</extra-web>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-231"/>
         <source>Sensitivity</source>
         <translation>Sensitivität</translation>
         <extra-web>sensitivity</extra-web>
@@ -70,13 +77,13 @@
         <extra-web>specificityCaption</extra-web>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Specificity</source>
         <translation>Spezifität</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-232"/>
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
@@ -85,7 +92,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+246"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
         <translation>Richtig Positive (%1), falsch Negative (%2), falsch Positive (%3) und richtig Negative (%4)</translation>
@@ -95,7 +102,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 &amp; &lt;1</translation>
+        <translation>&gt;0 und &lt;1, mit Punkt (z.&#xa0;B.&#xa0;.015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -108,14 +115,14 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Ein Anteil größer als 0 und kleiner als 1, mit Punkt statt Komma geschrieben, etwa .015.</translation>
+        <translation>Ein Anteil größer als 0 und kleiner als 1, mit Punkt, nicht mit Komma geschrieben (zum Beispiel&#xa0;.015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 calculates, %2 reads the result again, %3 clears, %4 opens the help.</source>
         <extracomment>%1 to %4 are keys, such as Alt+C.</extracomment>
-        <translation>%1 berechnet, %2 liest das Ergebnis erneut vor, %3 löscht die Eingaben, %4 öffnet die Hilfe.</translation>
+        <translation>%1 berechnet, %2 liest das Ergebnis erneut vor, %3 leert die Felder, %4 öffnet die Hilfe.</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -135,7 +142,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <extra-web>display</extra-web>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
         <translation>Positiver prädiktiver Wert %1, %2. %3.</translation>
@@ -150,20 +157,20 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Geben Sie für die Prävalenz einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .015).</translation>
+        <translation>Geben Sie für die Prävalenz einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel&#xa0;.015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Geben Sie für die Sensitivität einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .67).</translation>
+        <translation>Geben Sie für die Sensitivität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel&#xa0;.015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Geben Sie für die Spezifität einen Wert &gt;.000 und kleiner als 1 ein, mit Punkt als Dezimalzeichen (etwa .91).</translation>
+        <translation>Geben Sie für die Spezifität einen Wert größer als 0 und kleiner als 1 ein, mit Punkt, nicht mit Komma (zum Beispiel&#xa0;.015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
@@ -309,7 +316,7 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
 <context>
     <name>helpWnd</name>
     <message>
-        <location filename="../windows/helpWnd.cpp" line="+75"/>
+        <location filename="../windows/helpWnd.cpp" line="+72"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>

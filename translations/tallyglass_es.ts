@@ -4,7 +4,14 @@
 <context>
     <name>AboutWnd</name>
     <message>
-        <location filename="../windows/AboutWnd.cpp" line="+47"/>
+        <location filename="../windows/AboutWnd.cpp" line="+32"/>
+        <source>The Tallyglass developers</source>
+        <extracomment>The makers&apos; name, in the copyright and citation lines.</extracomment>
+        <translation>El equipo de Tallyglass</translation>
+        <extra-web>vendor</extra-web>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
         <extra-web>aboutTitle</extra-web>
@@ -24,20 +31,20 @@
 <context>
     <name>ControlWnd</name>
     <message>
-        <location filename="../windows/ControlWnd.cpp" line="+135"/>
-        <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
-        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
-        <translation>%1 de %2 casos tienen la enfermedad: %3 dan positivo y %4 dan negativo; de los %5 sin ella, %6 dan positivo</translation>
+        <location filename="../windows/ControlWnd.cpp" line="+138"/>
+        <source>Cases with the condition: %1 of %2, %3 with a positive test and %4 with a negative one; cases without it: %5, %6 with a positive test</source>
+        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts. Keep the list form: a count may be 0 or 1.</extracomment>
+        <translation>Casos con la enfermedad: %1 de %2, %3 con resultado positivo y %4 con resultado negativo; casos sin la enfermedad: %5, %6 con resultado positivo</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-50"/>
         <source>Prevalence Rate</source>
         <translation>Prevalencia</translation>
         <extra-web>prevalence</extra-web>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>C&amp;lear</source>
         <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
         <translation>&amp;Limpiar</translation>
@@ -57,7 +64,7 @@
         <extra-web>calculate</extra-web>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-231"/>
         <source>Sensitivity</source>
         <translation>Sensibilidad</translation>
         <extra-web>sensitivity</extra-web>
@@ -70,22 +77,22 @@
         <extra-web>specificityCaption</extra-web>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Specificity</source>
         <translation>Especificidad</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-232"/>
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
-        <translation>De quienes dan positivo, la
-proporción que sí tiene la enfermedad:</translation>
+        <translation>De quienes dan positivo, la proporción
+que realmente tiene la enfermedad:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+246"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
         <translation>Verdaderos positivos (%1), falsos negativos (%2), falsos positivos (%3) y verdaderos negativos (%4)</translation>
@@ -95,7 +102,7 @@ proporción que sí tiene la enfermedad:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 y &lt;1</translation>
+        <translation>&gt;0 y &lt;1, con punto (p.&#xa0;ej.,&#xa0;.015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -108,7 +115,7 @@ proporción que sí tiene la enfermedad:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Una proporción mayor que 0 y menor que 1, escrita con punto decimal, por ejemplo .015.</translation>
+        <translation>Una proporción mayor que 0 y menor que 1, escrita con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
@@ -126,7 +133,7 @@ proporción que sí tiene la enfermedad:</translation>
         <location line="+8"/>
         <source>Tallyglass by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation>Tallyglass, de los desarrolladores de Tallyglass</translation>
+        <translation>Tallyglass, del equipo de Tallyglass</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -135,7 +142,7 @@ proporción que sí tiene la enfermedad:</translation>
         <extra-web>display</extra-web>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
         <translation>Valor predictivo positivo %1, %2. %3.</translation>
@@ -150,20 +157,20 @@ proporción que sí tiene la enfermedad:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Escriba una prevalencia mayor que .000 y menor que 1, con punto decimal.</translation>
+        <translation>Escriba una prevalencia mayor que 0 y menor que 1, con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Escriba una sensibilidad mayor que .000 y menor que 1, con punto decimal.</translation>
+        <translation>Escriba una sensibilidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Escriba una especificidad mayor que .000 y menor que 1, con punto decimal.</translation>
+        <translation>Escriba una especificidad mayor que 0 y menor que 1, con punto, no con coma (por ejemplo,&#xa0;.015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
@@ -309,7 +316,7 @@ proporción que sí tiene la enfermedad:</translation>
 <context>
     <name>helpWnd</name>
     <message>
-        <location filename="../windows/helpWnd.cpp" line="+75"/>
+        <location filename="../windows/helpWnd.cpp" line="+72"/>
         <source>Info</source>
         <translation>Información</translation>
     </message>

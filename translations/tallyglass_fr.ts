@@ -4,7 +4,14 @@
 <context>
     <name>AboutWnd</name>
     <message>
-        <location filename="../windows/AboutWnd.cpp" line="+47"/>
+        <location filename="../windows/AboutWnd.cpp" line="+32"/>
+        <source>The Tallyglass developers</source>
+        <extracomment>The makers&apos; name, in the copyright and citation lines.</extracomment>
+        <translation>L&apos;équipe de Tallyglass</translation>
+        <extra-web>vendor</extra-web>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>About %1</source>
         <translation>À propos de %1</translation>
         <extra-web>aboutTitle</extra-web>
@@ -24,20 +31,20 @@
 <context>
     <name>ControlWnd</name>
     <message>
-        <location filename="../windows/ControlWnd.cpp" line="+135"/>
-        <source>%1 of %2 cases have the condition: %3 test positive, %4 test negative; of %5 without it, %6 test positive</source>
-        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts.</extracomment>
+        <location filename="../windows/ControlWnd.cpp" line="+138"/>
+        <source>Cases with the condition: %1 of %2, %3 with a positive test and %4 with a negative one; cases without it: %5, %6 with a positive test</source>
+        <extracomment>Read to screen readers after a calculation. %1 to %6 are counts. Keep the list form: a count may be 0 or 1.</extracomment>
         <translation>Cas atteints&#xa0;: %1 sur %2, dont %3 avec un test positif et %4 avec un test négatif&#xa0;; cas non atteints&#xa0;: %5, dont %6 avec un test positif</translation>
         <extra-web>frequencies</extra-web>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-50"/>
         <source>Prevalence Rate</source>
         <translation>Prévalence</translation>
         <extra-web>prevalence</extra-web>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>C&amp;lear</source>
         <extracomment>Alt and the letter after &quot;&amp;&quot; clears; it must differ from Calculate&apos;s.</extracomment>
         <translation>&amp;Effacer</translation>
@@ -57,7 +64,7 @@
         <extra-web>calculate</extra-web>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-231"/>
         <source>Sensitivity</source>
         <translation>Sensibilité</translation>
         <extra-web>sensitivity</extra-web>
@@ -70,13 +77,13 @@
         <extra-web>specificityCaption</extra-web>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+238"/>
         <source>Specificity</source>
         <translation>Spécificité</translation>
         <extra-web>specificity</extra-web>
     </message>
     <message>
-        <location line="-229"/>
+        <location line="-232"/>
         <source>Of those who test positive, the
 proportion that actually have the condition:</source>
         <extracomment>Two lines: keep the one line break.</extracomment>
@@ -85,7 +92,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <extra-web>resultCaption</extra-web>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+246"/>
         <source>True positives (%1), False negatives (%2), False positives (%3), and True negatives (%4)</source>
         <extracomment>%1 to %4 are the symbols of the four classes.</extracomment>
         <translation>Vrais positifs (%1), faux négatifs (%2), faux positifs (%3) et vrais négatifs (%4)</translation>
@@ -95,7 +102,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+19"/>
         <source>&gt;0 &amp; &lt;1</source>
         <extracomment>Short for &quot;greater than 0 and less than 1&quot;.</extracomment>
-        <translation>&gt;0 et &lt;1</translation>
+        <translation>&gt;0 et &lt;1, avec un point (p.&#xa0;ex.&#xa0;.015)</translation>
         <extra-web>range</extra-web>
     </message>
     <message>
@@ -108,7 +115,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+6"/>
         <source>A proportion greater than 0 and less than 1, such as .015.</source>
         <extracomment>The fields take a point before the decimals in every language: say so.</extracomment>
-        <translation>Une proportion supérieure à 0 et inférieure à 1, écrite avec un point décimal, par exemple .015.</translation>
+        <translation>Une proportion supérieure à 0 et inférieure à 1, écrite avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>proportion</extra-web>
     </message>
     <message>
@@ -126,7 +133,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+8"/>
         <source>Tallyglass by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation>Tallyglass par les développeurs de Tallyglass</translation>
+        <translation>Tallyglass, par l&apos;équipe de Tallyglass</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -135,7 +142,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <extra-web>display</extra-web>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>Positive predictive value %1, %2. %3.</source>
         <extracomment>%1 is the value, such as .101, %2 the counts behind it, such as &quot;(10 ÷ 99)&quot;, and %3 the sentence on the four classes.</extracomment>
         <translation>Valeur prédictive positive&#xa0;: %1, %2. %3.</translation>
@@ -150,20 +157,20 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+57"/>
         <source>Enter prevalence rate of &gt;.000 and less than 1.</source>
         <extracomment>Shown when Calculate finds the prevalence missing or out of range. The fields take a point before the decimals in every language.</extracomment>
-        <translation>Saisissez une prévalence supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
+        <translation>Saisissez une prévalence supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>prevalenceRefused</extra-web>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter sensitivity of &gt;.000 and less than 1.</source>
-        <translation>Saisissez une sensibilité supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
+        <translation>Saisissez une sensibilité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>sensitivityRefused</extra-web>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter specifity of &gt;.000 and less than 1.</source>
         <extracomment>The English keeps a spelling its users know; translate it with the correct term.</extracomment>
-        <translation>Saisissez une spécificité supérieure à .000 et inférieure à 1, avec un point décimal.</translation>
+        <translation>Saisissez une spécificité supérieure à 0 et inférieure à 1, avec un point et non une virgule (par exemple&#xa0;.015).</translation>
         <extra-web>specificityRefused</extra-web>
     </message>
 </context>
@@ -309,7 +316,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
 <context>
     <name>helpWnd</name>
     <message>
-        <location filename="../windows/helpWnd.cpp" line="+75"/>
+        <location filename="../windows/helpWnd.cpp" line="+72"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>

@@ -47,6 +47,20 @@ foreach(language IN ITEMS en ${languages})
         "  <div class=\"help-text\" lang=\"${language}\" tabindex=\"0\" role=\"region\" data-text-label=\"helpText\">\n<p>${help}</p>\n  </div>\n")
 endforeach()
 
+# The page's and the manifest's description in every language, from the
+# translations: one page serves every reader, so its description names each.
+set(TALLYGLASS_DESCRIPTIONS "${TALLYGLASS_DESCRIPTION}")
+set(TALLYGLASS_DESCRIPTION_LOCALIZED "")
+foreach(language IN LISTS languages)
+    tallyglass_translated_text("${PROJECT_SOURCE}/translations/tallyglass_${language}.ts"
+        "${TALLYGLASS_DESCRIPTION}" description)
+    string(APPEND TALLYGLASS_DESCRIPTIONS " · ${description}")
+    if(TALLYGLASS_DESCRIPTION_LOCALIZED)
+        string(APPEND TALLYGLASS_DESCRIPTION_LOCALIZED ", ")
+    endif()
+    string(APPEND TALLYGLASS_DESCRIPTION_LOCALIZED "\"${language}\": \"${description}\"")
+endforeach()
+
 configure_file("${SOURCE}/index.html.in" "${SITE}/index.html" @ONLY)
 configure_file("${SOURCE}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
 

@@ -50,7 +50,9 @@ function showTexts() {
   byId('aboutTitle').textContent = text('aboutTitle', identity.name);
   byId('aboutEmblem').alt = text('emblemText', identity.name);
   byId('aboutVersion').textContent = `${identity.name} ${identity.version} – ${text('description')}`;
-  byId('aboutLicence').textContent = text('licence', identity.copyright, identity.licence);
+  // The makers' name in the reader's language, as the help's copyright line has it.
+  byId('aboutLicence').textContent = text('licence',
+    identity.copyright.replace(identity.vendor, text('vendor')), identity.licence);
   document.documentElement.classList.remove('loading');
 }
 showTexts();

@@ -24,6 +24,19 @@ constexpr int boxWidth = 500;
 constexpr int boxHeight = 250;
 constexpr int dismissalMs = 4000;
 
+// The makers' name is translated wherever it stands in a text of the reader's
+// language, as the calculator's credit line names them; the licence file and
+// the other records in no one language keep the English.
+//: The makers' name, in the copyright and citation lines.
+//~ web vendor
+const char* const vendorText = QT_TRANSLATE_NOOP("AboutWnd", "The Tallyglass developers");
+
+// The copyright line with the makers' name in the program's language.
+QString translatedCopyright() {
+    const VersionData version = VersionData::tallyglass();
+    return QString(version.copyright).replace(version.vendor, AboutWnd::tr(vendorText));
+}
+
 } // namespace
 
 AboutWnd::AboutWnd(QWidget* parent)
@@ -68,7 +81,7 @@ void AboutWnd::createControls() {
     m_staticText2->setFont(ControlStyle::uiFont(9));
     ControlStyle::setTextColour(m_staticText2, QColor(0xAA, 0x3F, 0x02));
     //: %1 is the copyright line: "Copyright (c)", the years and the holder.
-    m_staticText2->setText(tr("%1. All rights reserved.").arg(VersionData::tallyglass().copyright));
+    m_staticText2->setText(tr("%1. All rights reserved.").arg(translatedCopyright()));
     // Set a little narrower where the face is too wide for the line.
     TextFit::fitCaption(m_staticText2, m_staticText2->width());
 

@@ -131,10 +131,13 @@ QString grouped(int count) {
 }
 
 QString describeFrequencies(const tallyglass::NaturalFrequencies& counts) {
-    //: Read to screen readers after a calculation. %1 to %6 are counts.
+    // A list of counts under their names: no verb agrees with a count, so the
+    // sentence stays grammatical for a count of 1 in every language.
+    //: Read to screen readers after a calculation. %1 to %6 are counts. Keep
+    //: the list form: a count may be 0 or 1.
     //~ web frequencies
-    return ControlWnd::tr("%1 of %2 cases have the condition: %3 test positive, %4 test "
-                          "negative; of %5 without it, %6 test positive")
+    return ControlWnd::tr("Cases with the condition: %1 of %2, %3 with a positive test and %4 "
+                          "with a negative one; cases without it: %5, %6 with a positive test")
         .arg(grouped(counts.withCondition), grouped(tallyglass::basePopulation),
              grouped(counts.truePositives), grouped(counts.falseNegatives),
              grouped(counts.withoutCondition), grouped(counts.falsePositives));
@@ -511,7 +514,16 @@ void ControlWnd::createSymbolArea() {
 bool ControlWnd::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         (watched == m_prevFld || watched == m_senFld || watched == m_specFld)) {
-        return inputField_KeyDown(static_cast<QKeyEvent*>(event));
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (KeyCodes::isKeypadDecimal(key) && !KeyCodes::isShortcut(key)) {
+            // The fields take a point in every language, and the keypad's
+            // decimal key is where the hand looks for it; a comma from the
+            // main keyboard still goes to the filter and is refused.
+            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+            QCoreApplication::sendEvent(watched, &point);
+            return true;
+        }
+        return inputField_KeyDown(key);
     }
     return MenuWindow::eventFilter(watched, event);
 }

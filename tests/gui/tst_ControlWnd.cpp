@@ -304,6 +304,17 @@ void tst_ControlWnd::keyFilter_data() {
     QTest::newRow("keypad digit") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "." << 1 << ".5"
                                   << 2 << 0;
     QTest::newRow("point") << int(Qt::Key_Period) << none << "" << 0 << "." << 1 << 0;
+    // The keypad's decimal key types a point, whether the layout gives it a
+    // comma (German, French, Spanish) or a point; subject to the field's limit.
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("keypad decimal key, comma layout")
+        << int(Qt::Key_Comma) << keypad << "" << 0 << "." << 1 << 0;
+    QTest::newRow("keypad decimal key, point layout")
+        << int(Qt::Key_Period) << keypad << "" << 0 << "." << 1 << 0;
+    QTest::newRow("keypad decimal key between digits")
+        << int(Qt::Key_Comma) << keypad << "05" << 1 << "0.5" << 2 << 0;
+    QTest::newRow("keypad decimal key in a full field")
+        << int(Qt::Key_Comma) << keypad << ".255" << 4 << ".255" << 4 << 1;
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << ".25" << 3 << ".2" << 2 << 0;
     QTest::newRow("delete") << int(Qt::Key_Delete) << none << ".25" << 0 << "25" << 0 << 0;
     QTest::newRow("left") << int(Qt::Key_Left) << none << ".25" << 3 << ".25" << 2 << 0;
@@ -555,15 +566,15 @@ void tst_ControlWnd::calculateShowsResult_data() {
         << ".67"
         << ".91" << plus.repeated(10) + minus.repeated(4) << ".101"
         << "10 \u00F7 (10 + 89)"
-        << "15 of 1,000 cases have the condition: 10 test positive, 5 test negative; of 985 "
-           "without it, 89 test positive";
+        << "Cases with the condition: 15 of 1,000, 10 with a positive test and 5 with a "
+           "negative one; cases without it: 985, 89 with a positive test";
     QTest::newRow("second worked example")
         << ".01"
         << ".90"
         << ".91" << plus.repeated(9) << ".092"
         << "9 \u00F7 (9 + 89)"
-        << "10 of 1,000 cases have the condition: 9 test positive, 1 test negative; of 990 "
-           "without it, 89 test positive";
+        << "Cases with the condition: 10 of 1,000, 9 with a positive test and 1 with a "
+           "negative one; cases without it: 990, 89 with a positive test";
     QTest::newRow("no true positives")
         << ".001"
         << ".4"
@@ -571,29 +582,29 @@ void tst_ControlWnd::calculateShowsResult_data() {
         << ""
         << ".000"
         << "0 \u00F7 (0 + 100)"
-        << "1 of 1,000 cases have the condition: 0 test positive, 1 test negative; of 999 "
-           "without it, 100 test positive";
+        << "Cases with the condition: 1 of 1,000, 0 with a positive test and 1 with a "
+           "negative one; cases without it: 999, 100 with a positive test";
     QTest::newRow("group of 51 stops before the row break")
         << ".051"
         << ".67"
         << ".91" << plus.repeated(34) + minus.repeated(16) << ".286"
         << "34 \u00F7 (34 + 85)"
-        << "51 of 1,000 cases have the condition: 34 test positive, 17 test negative; of 949 "
-           "without it, 85 test positive";
+        << "Cases with the condition: 51 of 1,000, 34 with a positive test and 17 with a "
+           "negative one; cases without it: 949, 85 with a positive test";
     QTest::newRow("widest ratio caption")
         << ".5"
         << ".998"
         << ".002" << QString() << ".500"
         << "499 \u00F7 (499 + 499)"
-        << "500 of 1,000 cases have the condition: 499 test positive, 1 test negative; of 500 "
-           "without it, 499 test positive";
+        << "Cases with the condition: 500 of 1,000, 499 with a positive test and 1 with a "
+           "negative one; cases without it: 500, 499 with a positive test";
     QTest::newRow("no false positives, value 1")
         << ".9"
         << ".5"
         << ".996" << QString() << "1.000"
         << "450 \u00F7 (450 + 0)"
-        << "900 of 1,000 cases have the condition: 450 test positive, 450 test negative; of 100 "
-           "without it, 0 test positive";
+        << "Cases with the condition: 900 of 1,000, 450 with a positive test and 450 with "
+           "a negative one; cases without it: 100, 0 with a positive test";
 }
 
 void tst_ControlWnd::calculateShowsResult() {

@@ -164,18 +164,21 @@ void tst_ScreenReader::calculationIsAnnounced() {
         QString announced; // empty: nothing
     } steps[] = {
         {".015", ".67", ".91", false,
-         QStringLiteral("Positive predictive value .101, 10 \u00F7 (10 + 89). 15 of 1,000 cases "
-                        "have the condition: 10 test positive, 5 test negative; of 985 without "
-                        "it, 89 test positive.")},
+         QStringLiteral(
+             "Positive predictive value .101, 10 \u00F7 (10 + 89). Cases with the condition: "
+             "15 of 1,000, 10 with a positive test and 5 with a negative one; cases without "
+             "it: 985, 89 with a positive test.")},
         {".01", ".90", ".91", false,
-         QStringLiteral("Positive predictive value .092, 9 \u00F7 (9 + 89). 10 of 1,000 cases have "
-                        "the condition: 9 test positive, 1 test negative; of 990 without it, 89 "
-                        "test positive.")},
+         QStringLiteral(
+             "Positive predictive value .092, 9 \u00F7 (9 + 89). Cases with the condition: "
+             "10 of 1,000, 9 with a positive test and 1 with a negative one; cases without "
+             "it: 990, 89 with a positive test.")},
         // The same result again is announced again.
         {".01", ".90", ".91", false,
-         QStringLiteral("Positive predictive value .092, 9 \u00F7 (9 + 89). 10 of 1,000 cases have "
-                        "the condition: 9 test positive, 1 test negative; of 990 without it, 89 "
-                        "test positive.")},
+         QStringLiteral(
+             "Positive predictive value .092, 9 \u00F7 (9 + 89). Cases with the condition: "
+             "10 of 1,000, 9 with a positive test and 1 with a negative one; cases without "
+             "it: 990, 89 with a positive test.")},
         {".01", ".90", "", false, QString()}, // refused: the message box speaks
         {"", "", "", true, QString()},
     };
@@ -233,9 +236,9 @@ void tst_ScreenReader::resultIsReadAgain() {
     QVERIFY(resultFocused);
     QCOMPARE(shownNotifications,
              QStringList{QStringLiteral(
-                 "Positive predictive value .101, 10 \u00F7 (10 + 89). 15 of 1,000 cases have the "
-                 "condition: 10 test positive, 5 test negative; of 985 without it, 89 test "
-                 "positive.")});
+                 "Positive predictive value .101, 10 \u00F7 (10 + 89). Cases with the condition: "
+                 "15 of 1,000, 10 with a positive test and 5 with a negative one; cases without "
+                 "it: 985, 89 with a positive test.")});
 }
 
 void tst_ScreenReader::focusComesFirst_data() {

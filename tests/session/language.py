@@ -5,17 +5,23 @@ The program runs with LANGUAGE set to the language, on a virtual screen with
 a window manager (openbox) and a session bus of its own, with Qt's
 accessibility bridge on. Driven with keys
 as a user drives it, it must show:
-- the three captions in the language, as its translation file gives them;
+- the three captions in the language, as its translation file gives them,
+  each with the range hint of the language as its tooltip (its description);
 - for Calculate with the fields empty (pressed with the language's own Alt
   key), the refusal of the prevalence in the language, in a message box whose
   button has Qt's own text in the language;
 - a calculation (.101 for .015, .67, .91) in the field named by the
   language's result caption;
-- the help window (F1) with the language's help text.
-Screenshots of the calculation, the refusal and the help go to OUTPUT.
+- the about box's copyright line, and the help's copyright and citation
+  lines, with the makers' name in the language;
+- the help window (F1) with the language's help text;
+- for .001, .67, .91, where a count is 1, the sentence a screen reader hears,
+  as the language writes it (SPOKEN_WITH_ONE).
+Screenshots of the calculation, the refusal and the help go to OUTPUT, named
+with the scale factor (QT_SCALE_FACTOR) when it is not 1.
 
 Usage (on a session bus and a virtual screen):
-    language.py PROGRAM LANGUAGE TRANSLATION.ts HELP.txt QT_CATALOGUE.ts OUTPUT
+    language.py PROGRAM LANGUAGE TRANSLATION.ts HELP.txt QT_CATALOGUE.ts OUTPUT SCALE
 """
 import os
 import re
@@ -32,6 +38,24 @@ pyatspi = None
 
 RESULT_CAPTION = ("Of those who test positive, the\n"
                   "proportion that actually have the condition:")
+
+# For .001, .67 and .91 the engine counts 1 case with the condition, 1 true
+# positive, 0 false negatives, 999 cases without it and 90 false positives
+# (.09 x 999 = 89.91), and .011 for 1 / 91. What a screen reader must hear,
+# written out for each language: no count of 1 may break the grammar, and
+# each language groups 1000 as it writes it (Spanish not at all, French with
+# a narrow no-break space).
+SPOKEN_WITH_ONE = {
+    "de": "Positiver prädiktiver Wert .011, 1 \u00f7 (1 + 90). Fälle mit der Erkrankung: 1 von "
+          "1.000, davon 1 mit positivem und 0 mit negativem Test; Fälle ohne die Erkrankung: 999, "
+          "davon 90 mit positivem Test.",
+    "fr": "Valeur prédictive positive\u00a0: .011, 1 \u00f7 (1 + 90). Cas atteints\u00a0: 1 sur "
+          "1\u202f000, dont 1 avec un test positif et 0 avec un test négatif\u00a0; cas non "
+          "atteints\u00a0: 999, dont 90 avec un test positif.",
+    "es": "Valor predictivo positivo .011, 1 \u00f7 (1 + 90). Casos con la enfermedad: 1 de 1000, "
+          "1 con resultado positivo y 0 con resultado negativo; casos sin la enfermedad: 999, 90 "
+          "con resultado positivo.",
+}
 
 
 
@@ -69,14 +93,17 @@ def program_objects(role):
     return found
 
 
-def screenshot(output, name):
+def screenshot(output, name, scale):
+    if scale != "1":
+        name = name.replace(".png", f"-{round(float(scale) * 100)}.png")
     subprocess.run(["import", "-window", "root", os.path.join(output, name)], check=False)
 
 
 def main():
-    if len(sys.argv) != 7:
-        fail("usage: language.py PROGRAM LANGUAGE TRANSLATION.ts HELP.txt QT_CATALOGUE.ts OUTPUT")
-    program, language, ts, help_path, qt_ts, output = sys.argv[1:]
+    if len(sys.argv) != 8:
+        fail("usage: language.py PROGRAM LANGUAGE TRANSLATION.ts HELP.txt QT_CATALOGUE.ts OUTPUT "
+             "SCALE")
+    program, language, ts, help_path, qt_ts, output, scale = sys.argv[1:]
     os.makedirs(output, exist_ok=True)
     texts = translations(ts, "ControlWnd")
     captions = [texts["Prevalence Rate"], texts["Sensitivity"], texts["Specifity"]]
@@ -93,7 +120,7 @@ def main():
     global pyatspi
     import pyatspi
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               LANGUAGE=language)
+               LANGUAGE=language, QT_SCALE_FACTOR=scale)
     window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
     time.sleep(1)
@@ -101,6 +128,12 @@ def main():
     try:
         wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", str(process.pid)), 20,
                  "the about box did not appear")
+        makers = translations(ts, "AboutWnd")["The Tallyglass developers"]
+
+        def copyright_line():
+            return [name for name, _ in program_objects("label") if makers in name]
+        said = wait_for(copyright_line, 10, f"no {makers!r} in the about box")
+        print(f"{language}: the about box says {said}")
         time.sleep(0.5)
         xdotool("key", "a")  # dismisses the about box
         window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Tallyglass$"),
@@ -109,11 +142,14 @@ def main():
         xdotool("windowfocus", "--sync", window)
         time.sleep(1)
 
-        labels = [name for name, _ in program_objects("label")]
+        labels = dict(program_objects("label"))
+        hint = texts[">0 & <1"]
         for caption in captions:
             if caption not in labels:
-                fail(f"no caption {caption!r} among {labels}")
-        print(f"{language}: captions {captions}")
+                fail(f"no caption {caption!r} among {list(labels)}")
+            if labels[caption].description != hint:
+                fail(f"the caption {caption!r} hints {labels[caption].description!r}, not {hint!r}")
+        print(f"{language}: captions {captions}, each hinting {hint!r}")
 
         # Calculate with the fields empty, by its Alt key in this language.
         xdotool("key", f"alt+{calculate_key}")
@@ -126,7 +162,7 @@ def main():
         if ok_button not in buttons:
             fail(f"the message box has no {ok_button!r} button: {buttons}")
         time.sleep(0.5)
-        screenshot(output, f"refusal-{language}.png")
+        screenshot(output, f"refusal-{language}.png", scale)
         print(f"{language}: refused with {refusal!r} and a {ok_button!r} button")
         xdotool("key", "Return")
         time.sleep(1)
@@ -142,8 +178,22 @@ def main():
                     and node.queryText().getText(0, -1) == ".101"]
         wait_for(result, 10, f"no result .101 in a field named {result_name!r}")
         time.sleep(0.5)
-        screenshot(output, f"calculator-{language}.png")
+        screenshot(output, f"calculator-{language}.png", scale)
         print(f"{language}: .101 under {result_name!r}")
+
+        # A count of 1, from the field that still has the focus: the sentence
+        # is the notification's name once it is shown.
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "50", ".001")
+        xdotool("key", f"alt+{calculate_key}")
+        expected = SPOKEN_WITH_ONE[language]
+
+        def spoken():
+            said = [name for name, _ in program_objects("notification")]
+            return said if expected in said else None
+        wait_for(spoken, 10, f"no notification {expected!r}; there are "
+                             f"{[name for name, _ in program_objects('notification')]}")
+        print(f"{language}: heard {expected!r}")
 
         xdotool("key", "F1")
 
@@ -153,14 +203,16 @@ def main():
                     return node
             return None
         node = wait_for(help_text, 15, f"no help text beginning {paragraph[:60]!r}")
-        shown = node.queryText().getText(0, 4000)
+        shown = node.queryText().getText(0, -1)
         if not shown.startswith("Tallyglass") or paragraph[:200] not in shown:
             fail(f"the help shows {shown[:300]!r}")
+        if shown.count(makers) != 2:
+            fail(f"the help's copyright and citation lines do not both name {makers!r}")
         help_name = translations(ts, "helpWnd")["Help text"]
         if node.name != help_name:
             fail(f"the help text is named {node.name!r}, not {help_name!r}")
         time.sleep(0.5)
-        screenshot(output, f"help-{language}.png")
+        screenshot(output, f"help-{language}.png", scale)
         print(f"{language}: help shown, named {help_name!r}")
     finally:
         process.kill()

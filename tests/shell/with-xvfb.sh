@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual screen of its own (1280 x 1024, 24-bit colour,
-# or the size XVFB_SCREEN gives, such as 1920x1080) and ends with its status.
-# Xvfb picks the display number itself (-displayfd): it takes the first number
-# whose lock it can create and tells it once it accepts connections, so any
-# number of these can start at once and no two share a display. DISPLAY names
-# that screen, WAYLAND_DISPLAY is unset so no program goes to the desktop
-# instead, and the server is stopped when the command ends, or when this
-# script is killed.
+# or XVFB_SCREEN, such as 1920x1200x24) and ends with its status. Xvfb picks
+# the display number itself (-displayfd): it takes the first number whose lock
+# it can create and tells it once it accepts connections, so any number of
+# these can start at once and no two share a display. DISPLAY names that
+# screen, WAYLAND_DISPLAY is unset so no program goes to the desktop instead,
+# and the server is stopped when the command ends, or when this script is
+# killed.
 # Usage: with-xvfb.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -38,7 +38,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$dir/display" </dev/null >/dev/null 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$dir/display" </dev/null >/dev/null 2>"$dir/log" &
 server=$!
 # Killed outright (a test's timeout), this script cannot stop the server: this does.
 (

@@ -220,7 +220,7 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
   await page.keyboard.type('.91');
   await page.keyboard.press('Enter');
   await page.waitForSelector('#result:not([hidden])');
-  assert.match(await page.textContent('#resultNotice'), /^Positive predictive value \.101, 10 ÷ \(10 \+ 89\)\. 15 of 1,000 cases have the condition/);
+  assert.match(await page.textContent('#resultNotice'), /^Positive predictive value \.101, 10 ÷ \(10 \+ 89\)\. Cases with the condition: 15 of 1,000, 10 with a positive test/);
   // Tab reaches the grid, whose box scrolls when it is too wide.
   const order = [];
   for (let i = 0; i < 5; ++i) {
