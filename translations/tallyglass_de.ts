@@ -131,9 +131,9 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Tallyglass by the Tallyglass developers</source>
+        <source>by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation>Tallyglass von den Tallyglass-Entwicklern</translation>
+        <translation>von den Tallyglass-Entwicklern</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -131,9 +131,9 @@ que realmente tiene la enfermedad:</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Tallyglass by the Tallyglass developers</source>
+        <source>by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation>Tallyglass, del equipo de Tallyglass</translation>
+        <translation>del equipo de Tallyglass</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -131,9 +131,9 @@ proportion de cas réellement atteints&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Tallyglass by the Tallyglass developers</source>
+        <source>by the Tallyglass developers</source>
         <extracomment>The credit line under the banner&apos;s emblem.</extracomment>
-        <translation>Tallyglass, par l&apos;équipe de Tallyglass</translation>
+        <translation>par l&apos;équipe de Tallyglass</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -484,8 +484,8 @@ void ControlWnd::createBanner() {
     // Window position 296,60: the bottom strip of the banner.
     m_label2 = makeLabel(QStringLiteral("Label2"), {192, 60, 264, 20},
                          //: The credit line under the banner's emblem.
-                         tr("Tallyglass by the Tallyglass developers"), uiFont(0, false),
-                         Qt::AlignHCenter, m_canvas1);
+                         tr("by the Tallyglass developers"), uiFont(0, false), Qt::AlignHCenter,
+                         m_canvas1);
     setTextColour(m_label2, creditBrown);
 }
 

@@ -175,9 +175,8 @@ void tst_ControlWnd::controlsAsCreated_data() {
                             << "Sensitivity";
     QTest::newRow("Canvas1") << QRect(104, 0, 672, 80) << true << "" << 0 << false << QColor()
                              << "";
-    QTest::newRow("Label2") << QRect(296, 60, 264, 20) << true
-                            << "Tallyglass by the Tallyglass developers" << 0 << false
-                            << QColor(0xA83F02) << "";
+    QTest::newRow("Label2") << QRect(296, 60, 264, 20) << true << "by the Tallyglass developers"
+                            << 0 << false << QColor(0xA83F02) << "";
     QTest::newRow("specTxt") << QRect(308, 127, 80, 20) << true << "Specifity" << 12 << true
                              << black << "";
     // The caption keeps its designed spelling; a screen reader says the word right.
