@@ -305,11 +305,25 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <translation>Diese Seite rechnet auf Ihrem Gerät. Sie sendet nichts und speichert nichts von dem, was Sie eingeben.</translation>
         <extra-web>privacy</extra-web>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>The calculation could not be loaded: the browser or a network filter blocked its files. Reload the page, or open it in another browser.</source>
+        <extracomment>Shown beside Calculate when neither form of the calculation could be loaded (a filter or the browser&apos;s settings blocked its files).</extracomment>
+        <translation>Die Berechnung konnte nicht geladen werden: Der Browser oder ein Netzwerkfilter hat ihre Dateien blockiert. Laden Sie die Seite neu oder öffnen Sie sie in einem anderen Browser.</translation>
+        <extra-web>engineFailed</extra-web>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This page calculates with JavaScript, which is turned off in this browser. Turn it on for this page, or open the page in another browser.</source>
+        <extracomment>Shown when JavaScript is turned off; the page cannot calculate then.</extracomment>
+        <translation>Diese Seite rechnet mit JavaScript, das in diesem Browser ausgeschaltet ist. Schalten Sie es für diese Seite ein oder öffnen Sie die Seite in einem anderen Browser.</translation>
+        <extra-web>noScript</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>
     <message>
-        <location filename="../windows/helpWnd.cpp" line="+75"/>
+        <location filename="../windows/helpWnd.cpp" line="+72"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>

@@ -305,11 +305,25 @@ proporción que sí tiene la enfermedad:</translation>
         <translation>Esta página hace los cálculos en su dispositivo. No envía nada a ninguna parte ni guarda nada de lo que escriba.</translation>
         <extra-web>privacy</extra-web>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>The calculation could not be loaded: the browser or a network filter blocked its files. Reload the page, or open it in another browser.</source>
+        <extracomment>Shown beside Calculate when neither form of the calculation could be loaded (a filter or the browser&apos;s settings blocked its files).</extracomment>
+        <translation>No se pudo cargar el cálculo: el navegador o un filtro de red bloqueó sus archivos. Vuelva a cargar la página o ábrala en otro navegador.</translation>
+        <extra-web>engineFailed</extra-web>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This page calculates with JavaScript, which is turned off in this browser. Turn it on for this page, or open the page in another browser.</source>
+        <extracomment>Shown when JavaScript is turned off; the page cannot calculate then.</extracomment>
+        <translation>Esta página calcula con JavaScript, que está desactivado en este navegador. Actívelo para esta página o ábrala en otro navegador.</translation>
+        <extra-web>noScript</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>
     <message>
-        <location filename="../windows/helpWnd.cpp" line="+75"/>
+        <location filename="../windows/helpWnd.cpp" line="+72"/>
         <source>Info</source>
         <translation>Información</translation>
     </message>

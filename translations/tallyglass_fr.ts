@@ -305,11 +305,25 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <translation>Cette page fait ses calculs sur votre appareil. Elle n&apos;envoie rien nulle part et ne conserve rien de ce que vous saisissez.</translation>
         <extra-web>privacy</extra-web>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>The calculation could not be loaded: the browser or a network filter blocked its files. Reload the page, or open it in another browser.</source>
+        <extracomment>Shown beside Calculate when neither form of the calculation could be loaded (a filter or the browser&apos;s settings blocked its files).</extracomment>
+        <translation>Le calcul n&apos;a pas pu être chargé : le navigateur ou un filtre réseau a bloqué ses fichiers. Rechargez la page ou ouvrez-la dans un autre navigateur.</translation>
+        <extra-web>engineFailed</extra-web>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This page calculates with JavaScript, which is turned off in this browser. Turn it on for this page, or open the page in another browser.</source>
+        <extracomment>Shown when JavaScript is turned off; the page cannot calculate then.</extracomment>
+        <translation>Cette page calcule avec JavaScript, qui est désactivé dans ce navigateur. Activez-le pour cette page ou ouvrez la page dans un autre navigateur.</translation>
+        <extra-web>noScript</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>
     <message>
-        <location filename="../windows/helpWnd.cpp" line="+75"/>
+        <location filename="../windows/helpWnd.cpp" line="+72"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>

@@ -1,6 +1,7 @@
 # Writes the web edition's site into SITE and its zip beside it:
 #   cmake -DSOURCE=web -DPROJECT_SOURCE=. -DIDENTITY=identity.cmake
-#         -DMODULE=<tallyglass-engine.mjs> -DSITE=build/web -DPYTHON=python3
+#         -DMODULE=<tallyglass-engine.mjs> -DJS_MODULE=<tallyglass-engine-js.mjs>
+#         -DSITE=build/web -DWORK=<a folder for its own files> -DPYTHON=python3
 #         -P AssembleSite.cmake
 # The site is plain files with relative addresses, for any static host.
 include("${IDENTITY}")
@@ -11,6 +12,7 @@ file(MAKE_DIRECTORY "${SITE}")
 get_filename_component(module_dir "${MODULE}" DIRECTORY)
 file(COPY_FILE "${MODULE}" "${SITE}/tallyglass-engine.mjs")
 file(COPY_FILE "${module_dir}/tallyglass-engine.wasm" "${SITE}/tallyglass-engine.wasm")
+file(COPY_FILE "${JS_MODULE}" "${SITE}/tallyglass-engine-js.mjs")
 foreach(name app.js field-rules.js language.js style.css)
     file(COPY_FILE "${SOURCE}/${name}" "${SITE}/${name}")
 endforeach()
@@ -23,11 +25,14 @@ file(COPY_FILE "${PROJECT_SOURCE}/resources/Emblem350.svg" "${SITE}/Emblem350.sv
 # The page's texts in every language, from the program's translations.
 file(GLOB translations "${PROJECT_SOURCE}/translations/tallyglass_*.ts")
 list(SORT translations)
-execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-catalogue.py" "${SITE}/texts.js" ${translations}
+set(noscript "${WORK}/noscript.html")
+execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-catalogue.py" "${SITE}/texts.js"
+    --noscript "${noscript}" ${translations}
     RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "could not write the page's texts")
 endif()
+file(READ "${noscript}" TALLYGLASS_NOSCRIPT_HTML)
 
 # The help texts are the desktop program's, with their version and copyright
 # lines filled in as there: one paragraph per block of lines, one block per

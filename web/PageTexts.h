@@ -38,4 +38,15 @@ inline const char* const pageTexts[] = {
     //~ web privacy
     TALLYGLASS_PAGE_TEXT("Page", "This page calculates on your device. It sends nothing anywhere "
                                  "and stores nothing you type."),
+    //: Shown beside Calculate when neither form of the calculation could be
+    //: loaded (a filter or the browser's settings blocked its files).
+    //~ web engineFailed
+    TALLYGLASS_PAGE_TEXT("Page", "The calculation could not be loaded: the browser or a network "
+                                 "filter blocked its files. Reload the page, or open it in "
+                                 "another browser."),
+    //: Shown when JavaScript is turned off; the page cannot calculate then.
+    //~ web noScript
+    TALLYGLASS_PAGE_TEXT("Page", "This page calculates with JavaScript, which is turned off in "
+                                 "this browser. Turn it on for this page, or open the page in "
+                                 "another browser."),
 };

@@ -1,8 +1,8 @@
 // The calculator page: three fields, Calculate and Clear, the result with its
 // symbol grid, help and about. Every number and symbol of a result comes from
-// the engine (tallyglass-engine.mjs), every word from the program's
+// the engine (tallyglass-engine.mjs, or tallyglass-engine-js.mjs where
+// WebAssembly is missing or blocked), every word from the program's
 // translations (texts.js); this file only puts them on the page.
-import createEngine from './tallyglass-engine.mjs';
 import { editedField } from './field-rules.js';
 import { chooseLanguage, fill, fillParts, withoutMnemonic } from './language.js';
 import catalogue from './texts.js';
@@ -12,8 +12,6 @@ const fields = [byId('prevFld'), byId('senFld'), byId('specFld')];
 const messages = [byId('prevMsg'), byId('senMsg'), byId('specMsg')];
 const hints = ['prevHint', 'senHint', 'specHint'];
 const refusals = ['prevalenceRefused', 'sensitivityRefused', 'specificityRefused'];
-
-const enginePromise = createEngine();
 
 const language = chooseLanguage(navigator.languages?.length ? navigator.languages
   : [navigator.language], Object.keys(catalogue));
@@ -55,13 +53,35 @@ function showTexts() {
 }
 showTexts();
 
-// The legend names the engine's own symbols.
+// The engine as WebAssembly; where the browser has none (a policy that turns
+// off the JavaScript JIT removes it) or its file does not arrive, the same
+// engine compiled to plain JavaScript, fetched only then.
+async function loadEngine() {
+  if (typeof WebAssembly === 'object') {
+    try {
+      const { default: createEngine } = await import('./tallyglass-engine.mjs');
+      return await createEngine();
+    } catch {
+      // The JavaScript build below.
+    }
+  }
+  const { default: createEngine } = await import('./tallyglass-engine-js.mjs');
+  return createEngine();
+}
+const enginePromise = loadEngine();
+
 enginePromise.then((engine) => {
+  // The legend names the engine's own symbols.
   const symbols = engine.caseSymbols().split(' ');
   const group = document.createElement('span');
   group.className = 'group-key';
   group.textContent = text('groupCases');
   byId('note').replaceChildren(...fillParts(texts.groupNote, [text('legend', ...symbols), group]));
+}, () => {
+  // Neither arrived: say so beside the buttons rather than do nothing.
+  const message = byId('engineMsg');
+  message.textContent = text('engineFailed');
+  message.hidden = false;
 });
 
 function showMessage(index, message, invalid) {
@@ -152,7 +172,10 @@ function hideResult() {
 
 byId('inputs').addEventListener('submit', async (event) => {
   event.preventDefault();
-  const engine = await enginePromise;
+  const engine = await enginePromise.catch(() => null);
+  if (!engine) {
+    return;
+  }
   const result = engine.calculate(fields[0].value, fields[1].value, fields[2].value);
   clearMessages();
   if (!result.accepted) {
