@@ -74,6 +74,15 @@ string(SUBSTRING "${TALLYGLASS_WEB_DIGEST}" 0 16 TALLYGLASS_WEB_DIGEST)
 set(TALLYGLASS_WEB_FILES "${list}")
 configure_file("${SOURCE}/sw.js.in" "${SITE}/sw.js" @ONLY)
 
+# The same page as one file, for opening from disk, and a note on which to use.
+set(single "${TALLYGLASS_NAME}-${TALLYGLASS_VERSION}.html")
+execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-single-file.py" "${SITE}" "${SITE}/${single}"
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "could not write ${single}")
+endif()
+configure_file("${SOURCE}/README.txt.in" "${SITE}/README.txt" @ONLY)
+
 get_filename_component(parent "${SITE}" DIRECTORY)
 get_filename_component(folder "${SITE}" NAME)
 set(zip "${parent}/${TALLYGLASS_NAME}-${TALLYGLASS_VERSION}-web.zip")

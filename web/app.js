@@ -207,7 +207,8 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-if ('serviceWorker' in navigator) {
+// Served pages keep working offline; a file opened from disk has no need.
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   });
