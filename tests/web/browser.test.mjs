@@ -200,6 +200,46 @@ test('input rules: keys and pastes as on the desktop, refusals said beside the f
   await check();
 });
 
+test('comma and other digits: typed or pasted, each field shows the point and ASCII digits', async () => {
+  const { page, context, check } = await openPage({ locale: 'de-DE' });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const paste = async (field, text) => {
+    await page.fill(field, '');
+    await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+    await page.focus(field);
+    await page.keyboard.press('Control+V');
+    return page.inputValue(field);
+  };
+  for (const [index, id] of fieldIds.entries()) {
+    const field = `#${id}`;
+    await page.fill(field, '');
+    await page.focus(field);
+    await page.keyboard.type(',015');
+    assert.equal(await page.inputValue(field), '.015', `${id} typed`);
+    assert.equal(await page.textContent(`#${messageIds[index]}`), '');
+    assert.equal(await paste(field, ',015'), '.015', `${id} pasted`);
+    assert.equal(await paste(field, '\u0660\u066b\u0665'), '0.5', `${id} Arabic-Indic`);
+    assert.equal(await paste(field, '\uff10\uff0e\uff19\uff11'), '0.91', `${id} full-width`);
+    await page.fill(field, '');
+    await page.keyboard.type('\u0660\u066b\u0660\u0661\u0665');
+    assert.equal(await page.inputValue(field), '.015', `${id} Arabic-Indic typed`);
+  }
+  // A second separator, as a comma, is refused as a second point is.
+  await page.keyboard.type(',');
+  assert.equal(await page.inputValue('#specFld'), '.015');
+  assert.notEqual(await page.textContent('#specMsg'), '');
+  // What the fields hold calculates as typed with points.
+  await page.fill('#prevFld', '');
+  await page.focus('#prevFld');
+  await page.keyboard.type(',015');
+  await paste('#senFld', '0,67');
+  await paste('#specFld', '\u0660\u066b\u0669\u0661');
+  assert.equal(await page.inputValue('#specFld'), '0.91');
+  await page.press('#specFld', 'Enter');
+  assert.equal(await page.textContent('#pppFld'), '.101');
+  await check();
+});
+
 test('keyboard only: fill, calculate, read the result, help, clear', async () => {
   const { page, check } = await openPage();
   // The designed caption stays in view; a screen reader also hears the word spelt right.
