@@ -55,18 +55,22 @@ endforeach()
 configure_file("${SOURCE}/index.html.in" "${SITE}/index.html" @ONLY)
 configure_file("${SOURCE}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
 
-# The service worker caches what the page needs (and the folder's address,
-# which is index.html), not the icons, which only installing uses; its cache
-# is named after the digest of every file.
+# The service worker caches what the page needs (index.html also stands for
+# the folder's address), not the icons, which only installing uses, nor the
+# JavaScript engine, which it caches only where a browser fetches it; its
+# cache is named after the digest of every file.
 file(GLOB files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
 set(contents "")
-set(list "'./'")
+set(list "")
 foreach(name IN LISTS files)
     file(SHA256 "${SITE}/${name}" digest)
     string(APPEND contents "${name} ${digest}\n")
-    if(NOT name MATCHES "\\.png$")
-        string(APPEND list ", '${name}'")
+    if(NOT name MATCHES "\\.png$" AND NOT name STREQUAL "tallyglass-engine-js.mjs")
+        if(list)
+            string(APPEND list ", ")
+        endif()
+        string(APPEND list "'${name}'")
     endif()
 endforeach()
 string(SHA256 TALLYGLASS_WEB_DIGEST "${contents}")
