@@ -319,6 +319,41 @@ proporción que sí tiene la enfermedad:</translation>
         <translation>Esta página calcula con JavaScript, que está desactivado en este navegador. Actívelo para esta página o ábrala en otro navegador.</translation>
         <extra-web>noScript</extra-web>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>Read the symbols one by one</source>
+        <extracomment>A toggle button above the grid: pressed, a screen reader reads the grid&apos;s symbols one by one; otherwise it hears the counts sentence.</extracomment>
+        <translation>Leer los símbolos uno a uno</translation>
+        <extra-web>walkSymbols</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Large view</source>
+        <extracomment>A toggle button above the grid: the grid at projector size.</extracomment>
+        <translation>Vista grande</translation>
+        <extra-web>largeView</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fit to width</source>
+        <extracomment>A toggle button above the grid: the whole grid shrunk to the window&apos;s width.</extracomment>
+        <translation>Ajustar al ancho</translation>
+        <extra-web>fitWidth</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The grid scrolls sideways: all 50 columns are there.</source>
+        <extracomment>Under the grid when it is wider than the window.</extracomment>
+        <translation>La cuadrícula se desplaza hacia los lados: están las 50 columnas.</translation>
+        <extra-web>scrollCue</extra-web>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printed on %1 from %2, %3</source>
+        <extracomment>Ends the printout. %1 is the date, %2 the program&apos;s name and version, %3 the page&apos;s address.</extracomment>
+        <translation>Impreso el %1 desde %2, %3</translation>
+        <extra-web>printedFrom</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>

@@ -49,4 +49,21 @@ inline const char* const pageTexts[] = {
     TALLYGLASS_PAGE_TEXT("Page", "This page calculates with JavaScript, which is turned off in "
                                  "this browser. Turn it on for this page, or open the page in "
                                  "another browser."),
+    //: A toggle button above the grid: pressed, a screen reader reads the grid's
+    //: symbols one by one; otherwise it hears the counts sentence.
+    //~ web walkSymbols
+    TALLYGLASS_PAGE_TEXT("Page", "Read the symbols one by one"),
+    //: A toggle button above the grid: the grid at projector size.
+    //~ web largeView
+    TALLYGLASS_PAGE_TEXT("Page", "Large view"),
+    //: A toggle button above the grid: the whole grid shrunk to the window's width.
+    //~ web fitWidth
+    TALLYGLASS_PAGE_TEXT("Page", "Fit to width"),
+    //: Under the grid when it is wider than the window.
+    //~ web scrollCue
+    TALLYGLASS_PAGE_TEXT("Page", "The grid scrolls sideways: all 50 columns are there."),
+    //: Ends the printout. %1 is the date, %2 the program's name and version, %3
+    //: the page's address.
+    //~ web printedFrom
+    TALLYGLASS_PAGE_TEXT("Page", "Printed on %1 from %2, %3"),
 };

@@ -149,24 +149,27 @@ fields.forEach((field, index) => {
 function showResult(result) {
   byId('pppFld').textContent = result.predictiveValueText;
   byId('ppTxt').textContent = result.ratioCaption;
-  // The engine's rows end in CR LF; its emphasis range counts a row break as
-  // one character, as a text area does.
+  // The engine's rows end in CR LF; its group range counts a row break as
+  // one character, as a text area does. Every case of the group is set off.
   const rows = result.symbolText.replaceAll('\r\n', '\n');
-  const start = result.emphasisStart;
-  const end = start + result.emphasisLength;
+  const start = result.groupStart;
+  const end = start + result.groupLength;
   const grid = byId('ddFld');
   const group = document.createElement('strong');
   group.textContent = rows.slice(start, end);
   grid.replaceChildren(rows.slice(0, start), group, rows.slice(end));
   byId('result').hidden = false;
   const counts = result.spokenCounts.split(' ').map((count) => numberFormat.format(Number(count)));
+  const frequencies = text('frequencies', ...counts);
+  byId('counts').textContent = `${frequencies}.`;
   byId('resultNotice').textContent = text('announcement', result.predictiveValueText,
-    result.ratioCaption, text('frequencies', ...counts));
+    result.ratioCaption, frequencies);
 }
 
 function hideResult() {
   byId('result').hidden = true;
   byId('ddFld').replaceChildren();
+  byId('counts').textContent = '';
   byId('resultNotice').textContent = '';
 }
 
@@ -185,6 +188,13 @@ byId('inputs').addEventListener('submit', async (event) => {
     return;
   }
   showResult(result);
+});
+
+// The grid's symbols reach a screen reader only when asked for.
+byId('walkBtn').addEventListener('click', () => {
+  const walking = byId('walkBtn').getAttribute('aria-pressed') !== 'true';
+  byId('walkBtn').setAttribute('aria-pressed', String(walking));
+  byId('ddFld').setAttribute('aria-hidden', String(!walking));
 });
 
 byId('clearBtn').addEventListener('click', () => {

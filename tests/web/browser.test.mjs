@@ -130,13 +130,73 @@ test('results: the predictive value, its caption, the grid and the announcement'
     assert.equal(grid, expected.symbolText.replaceAll('\r\n', '\n'));
     const rows = grid.split('\n').filter((row) => row !== '');
     assert.equal(rows.length, 20);
-    // The emphasised part is the engine's range: the group but its closing entry.
+    // The emphasised part is every case of the group, as the engine ranges it.
     const group = await page.$eval('#ddFld strong', (element) => element.textContent);
-    assert.equal(group.length, expected.emphasisLength);
+    assert.equal(group, grid.slice(grid.indexOf('(') + 1, grid.indexOf(')')));
+    assert.equal(group.length, expected.groupLength);
     assert.equal(await page.$eval('#ddFld strong', (e) => getComputedStyle(e).fontWeight), '900');
     assert.equal(await page.textContent('#resultNotice'), announcement('en', expected));
     assert.ok(await page.isVisible('#result'));
   }
+  await check();
+});
+
+test('emphasis: exactly the group inside the parentheses, row breaks included', async () => {
+  const { page, check } = await openPage();
+  // [texts, cases with the condition, row breaks inside the group]
+  for (const [texts, n, breaks] of [[['.001', '.999', '.999'], 1, 0], [['.015', '.67', '.91'], 15, 0],
+    [['.051', '.9', '.9'], 51, 1], [['.999', '.999', '.001'], 999, 19]]) {
+    await calculate(page, texts);
+    const grid = await page.textContent('#ddFld');
+    const inside = grid.slice(grid.indexOf('(') + 1, grid.indexOf(')'));
+    const emphasised = await page.$$eval('#ddFld strong', (elements) => elements.map((e) => e.textContent));
+    assert.deepEqual(emphasised, [inside], `n = ${n}`);
+    // n symbols, each but the last with its blank, and the row breaks between them.
+    assert.equal(inside.replace(/[\s]/g, '').length, n, `n = ${n}`);
+    assert.equal(inside.split('\n').length - 1, breaks, `n = ${n}`);
+    assert.equal(inside.length, 2 * n - 1 + breaks, `n = ${n}`);
+  }
+  await check();
+});
+
+// The page's accessibility tree as Chromium gives it to screen readers.
+async function accessibilityTree(page) {
+  const client = await page.context().newCDPSession(page);
+  const { nodes } = await client.send('Accessibility.getFullAXTree');
+  await client.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textOf = (node) => [node.name?.value ?? '',
+    ...(node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean).map(textOf)].join(' ');
+  const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+  return { nodes: nodes.filter((node) => !node.ignored), textOf, property };
+}
+
+test('screen readers: the grid is described by the counts, the value is announced once', async () => {
+  const { page, check } = await openPage();
+  for (let round = 0; round < 2; ++round) {
+    await calculate(page, ['.015', '.67', '.91']);
+    const { nodes, textOf, property } = await accessibilityTree(page);
+    const counts = '15 of 1,000 cases have the condition: 10 test positive, 5 test negative; '
+      + 'of 985 without it, 89 test positive';
+    const regions = nodes.filter((node) => node.role?.value === 'region'
+      && node.name?.value === catalogue.en.display);
+    assert.equal(regions.length, 1);
+    assert.equal(regions[0].description?.value, `${counts}.`);
+    // The raw symbols stay out of the tree.
+    assert.deepEqual(nodes.filter((node) => /[+o] [+o] [+o]/.test(node.name?.value ?? ''))
+      .map((node) => node.name.value.slice(0, 20)), []);
+    const live = nodes.filter((node) => ['polite', 'assertive'].includes(property(node, 'live'))
+      && textOf(node).includes('.101'));
+    assert.equal(live.length, 1, `calculation ${round + 1}: one live region holds the value`);
+    assert.match(textOf(live[0]), /Positive predictive value \.101, 10 ÷ \(10 \+ 89\)\./);
+  }
+  // Asked for, the symbols are there to walk.
+  await page.click('#walkBtn');
+  assert.equal(await page.getAttribute('#walkBtn', 'aria-pressed'), 'true');
+  const { nodes } = await accessibilityTree(page);
+  assert.ok(nodes.some((node) => (node.name?.value ?? '').includes('o o o o o')));
+  await page.click('#walkBtn');
+  assert.equal(await page.getAttribute('#ddFld', 'aria-hidden'), 'true');
   await check();
 });
 
@@ -267,7 +327,7 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
   }
-  assert.deepEqual(order, ['calcBtn', 'clearBtn', 'ddBox', 'helpBtn', 'aboutBtn']);
+  assert.deepEqual(order, ['calcBtn', 'clearBtn', 'walkBtn', 'ddBox', 'helpBtn']);
   await page.focus('#helpBtn');
   await page.keyboard.press('Enter');
   assert.ok(await page.evaluate(() => document.getElementById('helpWnd').open));

@@ -31,7 +31,7 @@ async function loadEngine() {
 function lineFor(engine, [prevalence, sensitivity, specificity]) {
   const r = engine.calculate(prevalence, sensitivity, specificity);
   return JSON.stringify([prevalence, sensitivity, specificity, r.accepted, r.field,
-    r.symbolText, r.emphasisStart, r.emphasisLength, r.predictiveValueText, r.ratioCaption,
+    r.symbolText, r.emphasisStart, r.emphasisLength, r.groupStart, r.groupLength, r.predictiveValueText, r.ratioCaption,
     r.spokenCounts]);
 }
 
