@@ -48,6 +48,10 @@ foreach(language IN ITEMS en ${languages})
     string(REPLACE ">" "&gt;" help "${help}")
     string(STRIP "${help}" help)
     string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n<p>" help "${help}")
+    # The example display, 20 rows of 50 symbols, keeps its rows and columns.
+    string(REPEAT "[^<\n]*\n" 18 rows)
+    string(REGEX REPLACE "<p>(\\([^<\n]*\n${rows}[^<\n]*)</p>"
+        "<pre class=\"help-example\" tabindex=\"0\">\\1</pre>" help "${help}")
     string(APPEND TALLYGLASS_HELP_HTML
         "  <div class=\"help-text\" lang=\"${language}\" tabindex=\"0\" role=\"region\" data-text-label=\"helpText\">\n<p>${help}</p>\n  </div>\n")
 endforeach()

@@ -159,6 +159,12 @@ function showResult(result) {
   group.textContent = rows.slice(start, end);
   grid.replaceChildren(rows.slice(0, start), group, rows.slice(end));
   byId('result').hidden = false;
+  showScrollCue();
+  // On a narrow screen (a phone, its keyboard open) the result lies below.
+  if (matchMedia('(max-width: 40rem)').matches) {
+    byId('result').scrollIntoView({ block: 'start',
+      behavior: matchMedia('(prefers-reduced-motion: reduce)').matches ? 'auto' : 'smooth' });
+  }
   const counts = result.spokenCounts.split(' ').map((count) => numberFormat.format(Number(count)));
   const frequencies = text('frequencies', ...counts);
   byId('counts').textContent = `${frequencies}.`;
@@ -188,6 +194,38 @@ byId('inputs').addEventListener('submit', async (event) => {
     return;
   }
   showResult(result);
+});
+
+// Says that the grid's box scrolls sideways whenever it does.
+function showScrollCue() {
+  const box = byId('ddBox');
+  byId('scrollCue').hidden = byId('result').hidden || box.scrollWidth <= box.clientWidth + 1;
+}
+new ResizeObserver(showScrollCue).observe(byId('ddBox'));
+
+function toggle(buttonId, className) {
+  const button = byId(buttonId);
+  const on = button.getAttribute('aria-pressed') !== 'true';
+  button.setAttribute('aria-pressed', String(on));
+  document.documentElement.classList.toggle(className, on);
+  showScrollCue();
+}
+byId('largeBtn').addEventListener('click', () => toggle('largeBtn', 'large'));
+// Switched on, the large view brings the grid into the window.
+new MutationObserver(() => {
+  if (document.documentElement.classList.contains('large')) {
+    byId('ddBox').scrollIntoView({ block: 'nearest' });
+  }
+}).observe(document.documentElement, { attributeFilter: ['class'] });
+byId('fitBtn').addEventListener('click', () => toggle('fitBtn', 'fit'));
+// L switches the large view, as its button says, wherever no text is typed.
+document.addEventListener('keydown', (event) => {
+  const typing = event.target instanceof HTMLInputElement;
+  if (event.key.toLowerCase() === 'l' && !typing && !event.ctrlKey && !event.altKey && !event.metaKey
+      && !byId('result').hidden) {
+    event.preventDefault();
+    toggle('largeBtn', 'large');
+  }
 });
 
 // The grid's symbols reach a screen reader only when asked for.

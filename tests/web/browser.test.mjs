@@ -323,11 +323,11 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
   assert.match(await page.textContent('#resultNotice'), /^Positive predictive value \.101, 10 ÷ \(10 \+ 89\)\. 15 of 1,000 cases have the condition/);
   // Tab reaches the grid, whose box scrolls when it is too wide.
   const order = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
   }
-  assert.deepEqual(order, ['calcBtn', 'clearBtn', 'walkBtn', 'ddBox', 'helpBtn']);
+  assert.deepEqual(order, ['calcBtn', 'clearBtn', 'largeBtn', 'fitBtn', 'walkBtn', 'ddBox', 'helpBtn']);
   await page.focus('#helpBtn');
   await page.keyboard.press('Enter');
   assert.ok(await page.evaluate(() => document.getElementById('helpWnd').open));
@@ -367,6 +367,9 @@ test('axe-core: no WCAG 2.1 A or AA violation, first, result and refusal, light 
     await audit('result');
     await calculate(page, ['.015', '0', '.91']);
     await audit('refusal');
+    await calculate(page, ['.015', '.67', '.91']);
+    await page.click('#largeBtn');
+    await audit('large view');
     await page.click('#helpBtn');
     await audit('help');
     await check();
@@ -465,6 +468,105 @@ test('layout: no page scroll sideways at 320 px and at 200 % zoom; screenshots',
         fullPage: true });
       await check();
     }
+  }
+});
+
+// The grid's glyphs in device pixels: the width of one column.
+const columnWidth = (page) => page.evaluate(() => {
+  const range = document.createRange();
+  const row = document.getElementById('ddFld').lastChild;
+  range.setStart(row, 1);
+  range.setEnd(row, 101);
+  return (range.getBoundingClientRect().width / 100) * devicePixelRatio;
+});
+
+test('readable anywhere: 360 px, 200 % zoom, the large view, the help example, the focus ring', async () => {
+  {
+    const { page, check } = await openPage({ viewport: { width: 360, height: 740 },
+      reducedMotion: 'reduce' });
+    await page.fill('#prevFld', '.015');
+    await page.fill('#senFld', '.67');
+    await page.fill('#specFld', '.91');
+    await page.press('#specFld', 'Enter');
+    // The result comes into view, the grid keeps a readable size and says it scrolls.
+    const value = await page.locator('#pppFld').boundingBox();
+    assert.ok(value.y >= 0 && value.y + value.height <= 740, `value at ${value.y}`);
+    assert.ok(Number.parseFloat(await page.$eval('#ddFld', (e) => getComputedStyle(e).fontSize)) >= 14);
+    assert.ok(await page.isVisible('#scrollCue'));
+    assert.equal(await page.textContent('#scrollCue'), catalogue.en.scrollCue);
+    assert.ok(await page.isVisible('#fitBtn'));
+    const pageScroll = () => page.evaluate(() => document.documentElement.scrollWidth
+      - document.documentElement.clientWidth);
+    assert.equal(await pageScroll(), 0);
+    await page.screenshot({ path: join(screenshots, '360-scroll-cue.png') });
+    // Fit to width: every column in the box, the cue gone.
+    await page.click('#fitBtn');
+    assert.equal(await page.getAttribute('#fitBtn', 'aria-pressed'), 'true');
+    assert.ok(await page.$eval('#ddBox', (box) => box.scrollWidth <= box.clientWidth + 1));
+    assert.equal(await page.isVisible('#scrollCue'), false);
+    assert.equal(await pageScroll(), 0);
+    await page.screenshot({ path: join(screenshots, '360-fit-to-width.png') });
+    await check();
+  }
+  // Browser zoom at 200 % halves the CSS viewport and doubles the device pixels.
+  const widths = [];
+  for (const scale of [1, 2]) {
+    const { page, check } = await openPage({ viewport: { width: 1280 / scale, height: 800 / scale },
+      deviceScaleFactor: scale });
+    await calculate(page, ['.015', '.67', '.91']);
+    widths.push(await columnWidth(page));
+    if (scale === 1) {
+      // The large view, by its button and by its key, fills the window.
+      await page.click('#largeBtn');
+      const large = await columnWidth(page);
+      assert.ok(large >= 1.3 * widths[0], `large ${large} against ${widths[0]}`);
+      await page.screenshot({ path: join(screenshots, '1280-large-view.png') });
+      await page.keyboard.press('l');
+      assert.equal(await page.getAttribute('#largeBtn', 'aria-pressed'), 'false');
+      assert.equal(await columnWidth(page), widths[0]);
+      await page.focus('#ddBox');
+      await page.keyboard.press('L');
+      assert.equal(await page.getAttribute('#largeBtn', 'aria-pressed'), 'true');
+      await page.focus('#prevFld');
+      await page.keyboard.press('l');
+      assert.equal(await page.getAttribute('#largeBtn', 'aria-pressed'), 'true', 'typing in a field');
+    }
+    await check();
+  }
+  assert.ok(widths[1] >= 1.9 * widths[0], `200 %: ${widths[1]} against ${widths[0]} device px`);
+  {
+    const { page, check } = await openPage();
+    // The help's example: 20 rows of 50 symbols, as the display shows them.
+    await page.keyboard.press('F1');
+    const example = await page.textContent('#helpWnd .help-text:not([hidden]) pre');
+    const rows = example.split('\n');
+    assert.equal(rows.length, 20);
+    for (const row of rows) {
+      assert.equal(row.replace(/[()\s]/g, '').length, 50, row);
+    }
+    const lineHeight = await page.$eval('#helpWnd .help-text:not([hidden]) pre',
+      (pre) => pre.scrollHeight / Number.parseFloat(getComputedStyle(pre).lineHeight));
+    assert.ok(lineHeight < 22, `${lineHeight} lines shown`);
+    await page.keyboard.press('Escape');
+    // The focus ring stays clear of the label above and the hint below.
+    await page.keyboard.press('Tab');
+    for (const [id, hint] of [['prevFld', 'prevHint'], ['senFld', 'senHint'], ['specFld', 'specHint']]) {
+      await page.focus(`#${id}`);
+      const ring = await page.$eval(`#${id}`, (field) => {
+        const style = getComputedStyle(field);
+        const reach = Number.parseFloat(style.outlineWidth) + Number.parseFloat(style.outlineOffset);
+        const box = field.getBoundingClientRect();
+        return { top: box.top - reach, bottom: box.bottom + reach, style: style.outlineStyle };
+      });
+      assert.equal(ring.style, 'solid');
+      const label = await page.locator(`label[for="${id}"]`).boundingBox();
+      const below = await page.locator(`#${hint}`).boundingBox();
+      assert.ok(label.y + label.height <= ring.top, `${id}: ring reaches the label`);
+      assert.ok(below.y >= ring.bottom, `${id}: ring reaches the hint`);
+    }
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.$eval('#specFld', (field) => getComputedStyle(field).outlineStyle), 'none');
+    await check();
   }
 });
 
