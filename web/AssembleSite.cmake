@@ -20,7 +20,13 @@ set(icons "${PROJECT_SOURCE}/resources/icon")
 file(COPY_FILE "${icons}/tallyglass.svg" "${SITE}/tallyglass.svg")
 file(COPY_FILE "${icons}/hicolor/128x128/apps/tallyglass.png" "${SITE}/tallyglass-128.png")
 file(COPY_FILE "${icons}/hicolor/256x256/apps/tallyglass.png" "${SITE}/tallyglass-256.png")
-file(COPY_FILE "${PROJECT_SOURCE}/resources/Emblem350.svg" "${SITE}/Emblem350.svg")
+# The about box's picture without its English tagline, which the box says
+# in the reader's language beside it: only the symbols and the name remain.
+file(READ "${PROJECT_SOURCE}/resources/Emblem350.svg" emblem)
+string(REGEX REPLACE "\n *<text[^>]*>[a-z]+ [a-z ]+</text>" "" emblem "${emblem}")
+string(REPLACE "beside the wordmark." "beside the wordmark; the page's has no tagline."
+    emblem "${emblem}")
+file(WRITE "${SITE}/Emblem350.svg" "${emblem}")
 
 # The page's texts in every language, from the program's translations.
 file(GLOB translations "${PROJECT_SOURCE}/translations/tallyglass_*.ts")

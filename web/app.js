@@ -160,6 +160,7 @@ function showResult(result) {
   grid.replaceChildren(rows.slice(0, start), group, rows.slice(end));
   byId('result').hidden = false;
   showScrollCue();
+  showPrintedFrom();
   // On a narrow screen (a phone, its keyboard open) the result lies below.
   if (matchMedia('(max-width: 40rem)').matches) {
     byId('result').scrollIntoView({ block: 'start',
@@ -195,6 +196,14 @@ byId('inputs').addEventListener('submit', async (event) => {
   }
   showResult(result);
 });
+
+// The handout's last line: when, from which version and from where.
+function showPrintedFrom() {
+  const date = new Intl.DateTimeFormat(language, { dateStyle: 'long' }).format(new Date());
+  byId('printedFrom').textContent = text('printedFrom', date, `${identity.name} ${identity.version}`,
+    location.href.split('#')[0]);
+}
+window.addEventListener('beforeprint', showPrintedFrom);
 
 // Says that the grid's box scrolls sideways whenever it does.
 function showScrollCue() {

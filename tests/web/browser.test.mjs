@@ -425,18 +425,38 @@ test('each language: captions, a refusal, the result and the help in the browser
   }
 });
 
-test('print: result and grid on one page, no buttons', async () => {
-  const { page, check } = await openPage();
-  await calculate(page, ['.015', '.67', '.91']);
-  await page.emulateMedia({ media: 'print' });
-  for (const id of ['calcBtn', 'clearBtn', 'helpBtn', 'aboutBtn']) {
-    assert.equal(await page.isVisible(`#${id}`), false, id);
+test('print: a one-page handout, no buttons, no focus ring', async () => {
+  for (const [locale, language] of [['en-US', 'en'], ['de-DE', 'de']]) {
+    const texts = catalogue[language];
+    const { page, check } = await openPage({ locale });
+    await calculate(page, ['.015', '.67', '.91']);
+    await page.emulateMedia({ media: 'print' });
+    for (const id of ['calcBtn', 'clearBtn', 'helpBtn', 'aboutBtn', 'largeBtn', 'walkBtn', 'scrollCue']) {
+      assert.equal(await page.isVisible(`#${id}`), false, id);
+    }
+    // The inputs, the result with its ratio, the grid, the counts, the legend.
+    for (const [id, value] of [['prevFld', '.015'], ['senFld', '.67'], ['specFld', '.91']]) {
+      assert.ok(await page.isVisible(`#${id}`), id);
+      assert.ok(await page.isVisible(`label[for="${id}"]`), id);
+      assert.equal(await page.inputValue(`#${id}`), value);
+    }
+    for (const id of ['pppFld', 'ppTxt', 'ddFld', 'counts', 'note', 'printedFrom']) {
+      assert.ok(await page.isVisible(`#${id}`), id);
+    }
+    assert.equal(await page.textContent('#ppTxt'), '10 ÷ (10 + 89)');
+    assert.ok((await page.textContent('#counts')).startsWith(fill(texts.frequencies, ...[15, 1000, 10, 5, 985, 89]
+      .map((n) => new Intl.NumberFormat(language).format(n)))));
+    // The date, the version and the page's address.
+    const date = new Intl.DateTimeFormat(language, { dateStyle: 'long' }).format(new Date());
+    assert.equal(await page.textContent('#printedFrom'), fill(texts.printedFrom, date,
+      `Tallyglass ${await page.getAttribute('html', 'data-version')}`, server.url));
+    assert.match(await page.textContent('#printedFrom'), /Tallyglass \d+\.\d+\.\d+/);
+    await page.screenshot({ path: join(screenshots, `print-${language}.png`), fullPage: true });
+    const pdf = await page.pdf({ format: 'A4' });
+    const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? [];
+    assert.equal(pages.length, 1);
+    await check();
   }
-  assert.ok(await page.isVisible('#ddFld'));
-  const pdf = await page.pdf({ format: 'A4' });
-  const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? [];
-  assert.equal(pages.length, 1);
-  await check();
 });
 
 test('layout: no page scroll sideways at 320 px and at 200 % zoom; screenshots', async () => {
@@ -605,6 +625,23 @@ test('a new version replaces the cached one on the next visit', async () => {
     await local.close();
     rmSync(folder, { recursive: true });
   }
+});
+
+test('about: the emblem carries the symbols and the name, no other words', async () => {
+  const svg = readFileSync(join(process.env.TALLYGLASS_WEB_SITE, 'Emblem350.svg'), 'utf8');
+  const words = [...svg.matchAll(/<(?:text|tspan)\b[^>]*>([^<]+)</g)].map((m) => m[1].trim());
+  // The display motif whole: its parentheses and 4 + 1 + 8 + 17 symbols.
+  const counted = Object.fromEntries(['(', ')', '+', '-', 'ø', 'o']
+    .map((symbol) => [symbol, words.filter((word) => word === symbol).length]));
+  assert.deepEqual(counted, { '(': 1, ')': 1, '+': 4, '-': 1, 'ø': 8, o: 17 });
+  assert.deepEqual(words.filter((word) => !['(', ')', '+', '-', 'ø', 'o', 'Tally', 'glass'].includes(word)), []);
+  assert.ok(words.includes('Tally') && words.includes('glass'));
+  const { page, check } = await openPage({ locale: 'fr-FR' });
+  await page.click('#aboutBtn');
+  assert.equal(await page.getAttribute('#aboutEmblem', 'alt'), fill(catalogue.fr.emblemText, 'Tallyglass'));
+  assert.ok(await page.$eval('#aboutEmblem', (img) => img.complete && img.naturalWidth > 0));
+  await page.screenshot({ path: join(screenshots, 'about-fr.png') });
+  await check();
 });
 
 test('the page allows only its own scripts and WebAssembly, and no inline script', async () => {
