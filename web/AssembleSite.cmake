@@ -41,11 +41,10 @@ endif()
 file(READ "${noscript}" TALLYGLASS_NOSCRIPT_HTML)
 
 # The help texts are the desktop program's, with their version and copyright
-# lines filled in as there: one paragraph per block of lines, one block per
-# language, of which the page shows the reader's.
+# lines filled in as there: one paragraph per block of lines, one file per
+# language (help-<language>.html), of which the page fetches the reader's.
 include("${PROJECT_SOURCE}/cmake/Translations.cmake")
 tallyglass_ts_languages(languages ${translations})
-set(TALLYGLASS_HELP_HTML "")
 foreach(language IN ITEMS en ${languages})
     tallyglass_help_text("${PROJECT_SOURCE}" ${language} help)
     string(REPLACE "\r" "" help "${help}")
@@ -58,8 +57,8 @@ foreach(language IN ITEMS en ${languages})
     string(REPEAT "[^<\n]*\n" 18 rows)
     string(REGEX REPLACE "<p>(\\([^<\n]*\n${rows}[^<\n]*)</p>"
         "<pre class=\"help-example\" tabindex=\"0\">\\1</pre>" help "${help}")
-    string(APPEND TALLYGLASS_HELP_HTML
-        "  <div class=\"help-text\" lang=\"${language}\" tabindex=\"0\" role=\"region\" data-text-label=\"helpText\">\n<p>${help}</p>\n  </div>\n")
+    file(WRITE "${SITE}/help-${language}.html"
+        "<div class=\"help-text\" lang=\"${language}\" tabindex=\"0\" role=\"region\" data-text-label=\"helpText\">\n<p>${help}</p>\n</div>\n")
 endforeach()
 
 configure_file("${SOURCE}/index.html.in" "${SITE}/index.html" @ONLY)
@@ -67,8 +66,8 @@ configure_file("${SOURCE}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest
 
 # The service worker caches what the page needs (index.html also stands for
 # the folder's address), not the icons, which only installing uses, nor the
-# JavaScript engine, which it caches only where a browser fetches it; its
-# cache is named after the digest of every file.
+# JavaScript engine and the help texts, which it caches only where a browser
+# fetches them; its cache is named after the digest of every file.
 file(GLOB files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
 set(contents "")
@@ -76,7 +75,7 @@ set(list "")
 foreach(name IN LISTS files)
     file(SHA256 "${SITE}/${name}" digest)
     string(APPEND contents "${name} ${digest}\n")
-    if(NOT name MATCHES "\\.png$" AND NOT name STREQUAL "tallyglass-engine-js.mjs")
+    if(NOT name MATCHES "(\\.png|^help-.*\\.html)$" AND NOT name STREQUAL "tallyglass-engine-js.mjs")
         if(list)
             string(APPEND list ", ")
         endif()

@@ -42,9 +42,7 @@ function showTexts() {
     byId('specName').textContent = ` (${text('specificity')})`;
   }
   byId('helpTitle').textContent = text('helpTitle', identity.name);
-  for (const help of document.querySelectorAll('.help-text')) {
-    help.hidden = help.lang !== language;
-  }
+  showHelpText();
   byId('aboutTitle').textContent = text('aboutTitle', identity.name);
   byId('aboutEmblem').alt = text('emblemText', identity.name);
   byId('aboutVersion').textContent = `${identity.name} ${identity.version} – ${text('description')}`;
@@ -52,6 +50,28 @@ function showTexts() {
   document.documentElement.classList.remove('loading');
 }
 showTexts();
+
+function showHelpText() {
+  for (const help of document.querySelectorAll('.help-text')) {
+    help.hidden = help.lang !== language;
+    help.setAttribute('aria-label', text('helpText'));
+  }
+}
+
+// Only the reader's help travels: the site fetches help-<language>.html (the
+// single file carries every language's).
+const helpFile = `help-${language}.html`;
+async function loadHelpText() {
+  if (!document.querySelector(`.help-text[lang="${language}"]`)) {
+    const response = await fetch(helpFile);
+    if (!response.ok) {
+      return;
+    }
+    byId('helpTexts').insertAdjacentHTML('beforeend', await response.text());
+  }
+  showHelpText();
+}
+loadHelpText().catch(() => {});
 
 // The engine as WebAssembly; where the browser has none (a policy that turns
 // off the JavaScript JIT removes it) or its file does not arrive, the same
@@ -268,5 +288,10 @@ document.addEventListener('keydown', (event) => {
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch(() => {});
+  });
+  // A worker that takes over (on the first visit, after the help arrived)
+  // caches the help when it passes through it.
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    fetch(helpFile).catch(() => {});
   });
 }

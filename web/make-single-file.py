@@ -4,7 +4,7 @@
 Browsers refuse module scripts and fetches from file://, so the page's
 modules become one inline module script (each module a function that returns
 its exports, the .wasm inside as base64), the style sheet an inline style and
-the pictures data: addresses. The page's Content-Security-Policy then allows
+the pictures data: addresses, and every language's help is inside. The page's Content-Security-Policy then allows
 exactly that inline script and style, by their SHA-256 digests, and nothing
 from any origin. No service worker: the file needs none.
 
@@ -105,6 +105,11 @@ def main():
                           lambda m: m.group(1) + policy + '"', page)
     if count != 1:
         sys.exit("no Content-Security-Policy to replace")
+    # Every language's help, which the site fetches one at a time.
+    helps = "".join(path.read_text(encoding="utf-8") for path in sorted(site.glob("help-*.html")))
+    if not helps or '<div id="helpTexts"></div>' not in page:
+        sys.exit("no help texts, or no place for them")
+    page = page.replace('<div id="helpTexts"></div>', f'<div id="helpTexts">\n{helps}</div>', 1)
     inline = f"<style>{style}</style>\n<script type=\"module\">{code}</script>\n</head>"
     page = page.replace("</head>", inline, 1)
     for name, media_type in [("tallyglass.svg", "image/svg+xml"), ("Emblem350.svg", "image/svg+xml")]:

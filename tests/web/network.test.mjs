@@ -32,8 +32,8 @@ async function calculate(page) {
 }
 
 // A first visit that leaves the page in the worker's hands.
-async function visit(server) {
-  const context = await browser.newContext({ locale: 'en-US' });
+async function visit(server, locale = 'en-US') {
+  const context = await browser.newContext({ locale });
   const page = await context.newPage();
   await page.goto(server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -80,6 +80,30 @@ test('the folder\'s address and index.html are one cached file', async () => {
     await context.setOffline(true);
     await page.goto(server.url);
     assert.equal(await calculate(page), '.101');
+    await context.close();
+  } finally {
+    await server.close();
+  }
+});
+
+test('only the reader\'s help travels, and it is there offline', async () => {
+  const server = await startServer(site);
+  try {
+    const { context, page } = await visit(server, 'de-DE');
+    // The worker took over and kept the help that passed through it.
+    await page.waitForFunction(async () => {
+      const [name] = await caches.keys();
+      return Boolean(await (await caches.open(name)).match('help-de.html'));
+    });
+    const helps = server.requests.filter((path) => /help-[a-z]+\.html$/.test(path));
+    assert.deepEqual([...new Set(helps)], ['/tallyglass/help-de.html']);
+    assert.ok(!server.requests.some((path) => path.endsWith('tallyglass-engine-js.mjs')));
+    await context.setOffline(true);
+    await page.reload();
+    await page.keyboard.press('F1');
+    const help = page.locator('#helpWnd .help-text:not([hidden])');
+    assert.equal(await help.getAttribute('lang'), 'de');
+    assert.ok((await help.textContent()).includes('Entscheidungen'));
     await context.close();
   } finally {
     await server.close();

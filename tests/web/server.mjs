@@ -4,6 +4,7 @@
 // another Cache-Control, or to fail as real networks do: setFault('503')
 // answers every request with a server error, 'portal' with a Wi-Fi portal's
 // login page, 'silent' never answers; setFault(null) serves again.
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -27,6 +28,8 @@ const portalPage = '<!DOCTYPE html><html><head><title>Guest Wi-Fi</title></head>
 export async function startServer(root, { prefix = '/tallyglass/', gzip = false,
   cacheControl = 'no-cache' } = {}) {
   const requests = [];
+  // What was sent, body bytes as they went out (compressed or not), per request.
+  const sent = [];
   let fault = null;
   // Compressed once per file, as a static host keeps it.
   const compressed = new Map();
@@ -59,13 +62,20 @@ export async function startServer(root, { prefix = '/tallyglass/', gzip = false,
     }
     try {
       let body = await readFile(join(root, relative));
+      // As static hosts do: a validator, so a revalidation of an unchanged file is a 304.
+      const etag = `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`;
       const headers = { 'Content-Type': types[extname(relative)] ?? 'application/octet-stream',
-        'Cache-Control': cacheControl };
+        'Cache-Control': cacheControl, ETag: etag };
+      if (request.headers['if-none-match'] === etag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
       if (gzip && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
         if (!compressed.has(relative)) compressed.set(relative, gzipSync(body, { level: 9 }));
         body = compressed.get(relative);
         headers['Content-Encoding'] = 'gzip';
       }
+      sent.push({ path, status: 200, bytes: body.length });
       response.writeHead(200, headers).end(body);
     } catch {
       response.writeHead(404).end();
@@ -77,6 +87,7 @@ export async function startServer(root, { prefix = '/tallyglass/', gzip = false,
     origin,
     url: `${origin}${prefix}`,
     requests,
+    sent,
     setFault: (kind) => { fault = kind; },
     close: () => new Promise((resolve) => {
       server.close(resolve);
