@@ -65,7 +65,7 @@ for (const fault of ['503', 'portal', 'silent']) {
     });
 }
 
-test('the folder\'s address and index.html are one cached file', async () => {
+test('the folder\'s address and index.html are one cached file, fetched once', async () => {
   const server = await startServer(site);
   try {
     const { context, page } = await visit(server);
@@ -77,6 +77,9 @@ test('the folder\'s address and index.html are one cached file', async () => {
     assert.equal(paths.filter((path) => path === '/tallyglass/index.html').length, 1);
     assert.deepEqual(paths.filter((path) => path === '/tallyglass/'), []);
     assert.equal(new Set(paths).size, paths.length);
+    // The page travelled once: the worker revalidated what the visit had fetched.
+    const pages = server.sent.filter(({ path }) => ['/tallyglass/', '/tallyglass/index.html'].includes(path));
+    assert.equal(pages.length, 1, JSON.stringify(pages));
     await context.setOffline(true);
     await page.goto(server.url);
     assert.equal(await calculate(page), '.101');
