@@ -70,7 +70,7 @@ async function baselineSite(browser, url) {
   await page.fill('#specFld', '.91');
   await page.click('#calcBtn');
   await page.waitForSelector('#result:not([hidden])');
-  await page.waitForSelector('#helpWnd .help-text');
+  await page.waitForSelector('#helpWnd .help-text', { state: 'attached' });
   const html = await page.evaluate(() => {
     for (const field of document.querySelectorAll('input')) field.setAttribute('value', field.value);
     return `<!DOCTYPE html>\n${document.documentElement.outerHTML}`;
