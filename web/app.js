@@ -76,6 +76,8 @@ loadHelpText().catch(() => {});
 // The engine as WebAssembly; where the browser has none (a policy that turns
 // off the JavaScript JIT removes it) or its file does not arrive, the same
 // engine compiled to plain JavaScript, fetched only then.
+const javaScriptEngine = './tallyglass-engine-js.mjs';
+let fetchedJavaScriptEngine = false;
 async function loadEngine() {
   if (typeof WebAssembly === 'object') {
     try {
@@ -85,6 +87,7 @@ async function loadEngine() {
       // The JavaScript build below.
     }
   }
+  fetchedJavaScriptEngine = true;
   const { default: createEngine } = await import('./tallyglass-engine-js.mjs');
   return createEngine();
 }
@@ -290,8 +293,12 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   });
   // A worker that takes over (on the first visit, after the help arrived)
-  // caches the help when it passes through it.
+  // caches the help, and the JavaScript engine where it was needed, when
+  // they pass through it.
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     fetch(helpFile).catch(() => {});
+    if (fetchedJavaScriptEngine) {
+      fetch(javaScriptEngine).catch(() => {});
+    }
   });
 }

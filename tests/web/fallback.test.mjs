@@ -3,6 +3,7 @@
 // compiled to JavaScript; with the .wasm blocked it does too; with both
 // engine files blocked it says so beside the buttons, in the reader's
 // language, and axe finds nothing; with JavaScript off its <noscript> shows.
+// Without WebAssembly, one visit is enough to calculate offline too.
 //
 //   TALLYGLASS_WEB_SITE=build/web TALLYGLASS_WEB_NODE_MODULES=build/node/node_modules
 //   TALLYGLASS_WEB_ARTIFACTS=<dir> node --test tests/web/fallback.test.mjs
@@ -74,6 +75,24 @@ test('without WebAssembly the texts show and the JavaScript engine calculates', 
     await calculate(page, ['.015', '.67', '.91']);
     await page.screenshot({ path: join(screenshots, 'jitless-1280.png'), fullPage: true });
     assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('without WebAssembly, after one visit, the page calculates offline', async () => {
+  const { browser, page } = await openPage(['--js-flags=--jitless'], { serviceWorkers: 'allow' });
+  try {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => {
+      const [name] = await caches.keys();
+      return Boolean(await (await caches.open(name)).match('tallyglass-engine-js.mjs'));
+    });
+    await page.context().setOffline(true);
+    await page.reload();
+    await calculate(page, ['.015', '.67', '.91']);
+    await page.waitForSelector('#result:not([hidden])');
+    assert.equal(await page.textContent('#pppFld'), '.101');
   } finally {
     await browser.close();
   }
