@@ -349,10 +349,11 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
   await check();
 });
 
-test('axe-core: no WCAG 2.1 A or AA violation, first, result and refusal, light and dark', async () => {
-  for (const colorScheme of ['light', 'dark']) {
+test('axe-core: no WCAG 2.1 A or AA violation, every state, light and dark, each language', async () => {
+  for (const [locale, colorScheme] of ['en-US', 'de-DE', 'fr-FR', 'es-ES']
+    .flatMap((locale) => [[locale, 'light'], [locale, 'dark']])) {
     // The tests inject axe-core, which the page's own policy would refuse.
-    const { page, check } = await openPage({ colorScheme, bypassCSP: true });
+    const { page, check } = await openPage({ colorScheme, locale, bypassCSP: true });
     await page.addScriptTag({ path: axePath });
     const audit = async (state) => {
       const violations = await page.evaluate(async () => {
@@ -360,7 +361,7 @@ test('axe-core: no WCAG 2.1 A or AA violation, first, result and refusal, light 
           runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
         return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
       });
-      assert.deepEqual(violations, [], `${state}, ${colorScheme}`);
+      assert.deepEqual(violations, [], `${state}, ${colorScheme}, ${locale}`);
     };
     await audit('first');
     await calculate(page, ['.015', '.67', '.91']);
@@ -369,8 +370,10 @@ test('axe-core: no WCAG 2.1 A or AA violation, first, result and refusal, light 
     await audit('refusal');
     await calculate(page, ['.015', '.67', '.91']);
     await page.click('#largeBtn');
-    await audit('large view');
+    await page.click('#walkBtn');
+    await audit('large view, symbols to walk');
     await page.click('#helpBtn');
+    await page.waitForSelector('#helpWnd .help-text:not([hidden])');
     await audit('help');
     await check();
   }
