@@ -354,6 +354,13 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <translation>Gedruckt am %1 aus %2, %3</translation>
         <extra-web>printedFrom</extra-web>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened from a folder, this page cannot start: the browser refuses its scripts there. Open %1 from the same folder instead.</source>
+        <extracomment>Shown when the hosted site&apos;s index.html is opened from a folder, where browsers refuse its scripts. %1 is the single-file edition&apos;s file name.</extracomment>
+        <translation>Aus einem Ordner geöffnet, kann diese Seite nicht starten: Der Browser verweigert dort ihre Skripte. Öffnen Sie stattdessen %1 aus demselben Ordner.</translation>
+        <extra-web>openedFromDisk</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>

@@ -354,6 +354,13 @@ proporción que sí tiene la enfermedad:</translation>
         <translation>Impreso el %1 desde %2, %3</translation>
         <extra-web>printedFrom</extra-web>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened from a folder, this page cannot start: the browser refuses its scripts there. Open %1 from the same folder instead.</source>
+        <extracomment>Shown when the hosted site&apos;s index.html is opened from a folder, where browsers refuse its scripts. %1 is the single-file edition&apos;s file name.</extracomment>
+        <translation>Abierta desde una carpeta, esta página no puede iniciarse: el navegador rechaza allí sus scripts. Abra en su lugar %1 desde la misma carpeta.</translation>
+        <extra-web>openedFromDisk</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>

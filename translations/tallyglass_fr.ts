@@ -354,6 +354,13 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <translation>Imprimé le %1 depuis %2, %3</translation>
         <extra-web>printedFrom</extra-web>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened from a folder, this page cannot start: the browser refuses its scripts there. Open %1 from the same folder instead.</source>
+        <extracomment>Shown when the hosted site&apos;s index.html is opened from a folder, where browsers refuse its scripts. %1 is the single-file edition&apos;s file name.</extracomment>
+        <translation>Ouverte depuis un dossier, cette page ne peut pas démarrer : le navigateur y refuse ses scripts. Ouvrez plutôt %1 depuis le même dossier.</translation>
+        <extra-web>openedFromDisk</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>

@@ -13,7 +13,7 @@ get_filename_component(module_dir "${MODULE}" DIRECTORY)
 file(COPY_FILE "${MODULE}" "${SITE}/tallyglass-engine.mjs")
 file(COPY_FILE "${module_dir}/tallyglass-engine.wasm" "${SITE}/tallyglass-engine.wasm")
 file(COPY_FILE "${JS_MODULE}" "${SITE}/tallyglass-engine-js.mjs")
-foreach(name app.js field-rules.js language.js style.css)
+foreach(name app.js field-rules.js language.js style.css from-disk.js)
     file(COPY_FILE "${SOURCE}/${name}" "${SITE}/${name}")
 endforeach()
 set(icons "${PROJECT_SOURCE}/resources/icon")
@@ -31,14 +31,20 @@ file(WRITE "${SITE}/Emblem350.svg" "${emblem}")
 # The page's texts in every language, from the program's translations.
 file(GLOB translations "${PROJECT_SOURCE}/translations/tallyglass_*.ts")
 list(SORT translations)
-set(noscript "${WORK}/noscript.html")
+# With them, what the page says where its scripts do not run: with
+# JavaScript off, and opened from a folder (pointing to the single file).
+set(single "${TALLYGLASS_NAME}-${TALLYGLASS_VERSION}.html")
 execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-catalogue.py" "${SITE}/texts.js"
-    --noscript "${noscript}" ${translations}
+    --notice noScript "${WORK}/noscript.html" --notice openedFromDisk "${WORK}/from-disk.html"
+    ${translations}
     RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "could not write the page's texts")
 endif()
-file(READ "${noscript}" TALLYGLASS_NOSCRIPT_HTML)
+file(READ "${WORK}/noscript.html" TALLYGLASS_NOSCRIPT_HTML)
+file(READ "${WORK}/from-disk.html" TALLYGLASS_FROM_DISK_HTML)
+string(REPLACE "%1" "<strong>${single}</strong>" TALLYGLASS_FROM_DISK_HTML
+    "${TALLYGLASS_FROM_DISK_HTML}")
 
 # The help texts are the desktop program's, with their version and copyright
 # lines filled in as there: one paragraph per block of lines, one file per
@@ -88,7 +94,6 @@ set(TALLYGLASS_WEB_FILES "${list}")
 configure_file("${SOURCE}/sw.js.in" "${SITE}/sw.js" @ONLY)
 
 # The same page as one file, for opening from disk, and a note on which to use.
-set(single "${TALLYGLASS_NAME}-${TALLYGLASS_VERSION}.html")
 execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-single-file.py" "${SITE}" "${SITE}/${single}"
     RESULT_VARIABLE failed)
 if(failed)

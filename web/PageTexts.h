@@ -66,4 +66,10 @@ inline const char* const pageTexts[] = {
     //: the page's address.
     //~ web printedFrom
     TALLYGLASS_PAGE_TEXT("Page", "Printed on %1 from %2, %3"),
+    //: Shown when the hosted site's index.html is opened from a folder, where
+    //: browsers refuse its scripts. %1 is the single-file edition's file name.
+    //~ web openedFromDisk
+    TALLYGLASS_PAGE_TEXT("Page", "Opened from a folder, this page cannot start: the browser "
+                                 "refuses its scripts there. Open %1 from the same folder "
+                                 "instead."),
 };

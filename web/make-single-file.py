@@ -93,7 +93,9 @@ def main():
 
     # What the file does not load: the hosted site's links to its own files.
     for pattern in [r'<link rel="(?:manifest|apple-touch-icon|modulepreload|preload|stylesheet)"[^>]*>\n',
-                    r'<script type="module" src="app\.js"></script>\n']:
+                    r'<script type="module" src="app\.js"></script>\n',
+                    r'<script src="from-disk\.js" defer></script>\n',
+                    r'<div class="from-disk-notice">\n(?:<p [^\n]*\n)+</div>\n']:
         page, count = re.subn(pattern, "", page)
         if not count:
             sys.exit(f"{site / 'index.html'}: no {pattern!r}")

@@ -384,6 +384,11 @@ test('offline: after one visit the page opens and calculates with no network', a
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The visit is over once the worker has the help it fetches on taking over.
+  await page.waitForFunction(async () => {
+    const [name] = await caches.keys();
+    return Boolean(await (await caches.open(name)).match('help-en.html'));
+  });
   const seen = server.requests.length;
   await context.setOffline(true);
   await page.reload();
@@ -642,7 +647,10 @@ test('about: the emblem carries the symbols and the name, no other words', async
   const { page, check } = await openPage({ locale: 'fr-FR' });
   await page.click('#aboutBtn');
   assert.equal(await page.getAttribute('#aboutEmblem', 'alt'), fill(catalogue.fr.emblemText, 'Tallyglass'));
-  assert.ok(await page.$eval('#aboutEmblem', (img) => img.complete && img.naturalWidth > 0));
+  await page.waitForFunction(() => {
+    const img = document.getElementById('aboutEmblem');
+    return img.complete && img.naturalWidth > 0;
+  });
   await page.screenshot({ path: join(screenshots, 'about-fr.png') });
   await check();
 });
@@ -655,6 +663,8 @@ test('the page allows only its own scripts and WebAssembly, and no inline script
   assert.deepEqual(directives['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
   assert.deepEqual(directives['default-src'], ["'self'"]);
   assert.equal(await page.$$eval('script', (scripts) => scripts.filter((s) => !s.src).length), 0);
+  // Served, the notice for a page opened from a folder stays out of sight.
+  assert.equal(await page.isVisible('.from-disk-notice'), false);
   // Every other test runs under this policy with a clean console, so nothing
   // the page does needs more.
   await check();

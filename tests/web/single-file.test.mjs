@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { createRequire } from 'node:module';
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -106,6 +106,30 @@ for (const [name, extraArgs, engine] of [
     }
   });
 }
+
+test('the hosted site opened from a folder says to open the single file', async () => {
+  const copy = join(folder, 'web');
+  cpSync(site, copy, { recursive: true });
+  const browser = await chromium.launch(chromiumOptions);
+  try {
+    const context = await browser.newContext({ locale: 'de-DE', offline: true });
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(join(copy, 'index.html')).href);
+    await page.waitForFunction(() => document.readyState === 'complete');
+    for (const language of ['en', 'de', 'fr', 'es']) {
+      const notice = page.locator(`.from-disk-notice p[lang="${language}"]`);
+      assert.ok(await notice.isVisible(), language);
+      assert.equal(await notice.textContent(), catalogue[language].openedFromDisk.replace('%1', fileName));
+    }
+    await page.screenshot({ path: join(screenshots, 'site-from-folder.png') });
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+  // Served, and in the single file, the notice stays out of sight.
+  const single = readFileSync(join(site, fileName), 'utf8');
+  assert.ok(!single.includes('<div class="from-disk-notice">'));
+});
 
 test('the single file allows its inline script and style by digest, nothing from anywhere', () => {
   const page = readFileSync(join(site, fileName), 'utf8');
