@@ -71,7 +71,11 @@ async function loadHelpText() {
   }
   showHelpText();
 }
-loadHelpText().catch(() => {});
+// Once the page has loaded, so that it never delays a first result; at once
+// when the help is asked for sooner.
+let helpLoading = null;
+const loadHelpOnce = () => { helpLoading ??= loadHelpText().catch(() => {}); };
+window.addEventListener('load', loadHelpOnce);
 
 // The engine as WebAssembly; where the browser has none (a policy that turns
 // off the JavaScript JIT removes it) or its file does not arrive, the same
@@ -276,13 +280,17 @@ byId('clearBtn').addEventListener('click', () => {
 
 for (const [buttonId, dialogId] of [['helpBtn', 'helpWnd'], ['aboutBtn', 'aboutWnd']]) {
   const dialog = byId(dialogId);
-  byId(buttonId).addEventListener('click', () => dialog.showModal());
+  byId(buttonId).addEventListener('click', () => {
+    loadHelpOnce();
+    dialog.showModal();
+  });
   dialog.querySelector('[data-close]').addEventListener('click', () => dialog.close());
 }
 // The platform's help key, as on the desktop.
 document.addEventListener('keydown', (event) => {
   if (event.key === 'F1' && !byId('helpWnd').open) {
     event.preventDefault();
+    loadHelpOnce();
     byId('helpWnd').showModal();
   }
 });
