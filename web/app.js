@@ -92,6 +92,7 @@ async function loadEngine() {
     }
   }
   fetchedJavaScriptEngine = true;
+  // The address written out, so that the single file can put the module here.
   const { default: createEngine } = await import('./tallyglass-engine-js.mjs');
   return createEngine();
 }
@@ -245,14 +246,12 @@ function toggle(buttonId, className) {
   button.setAttribute('aria-pressed', String(on));
   document.documentElement.classList.toggle(className, on);
   showScrollCue();
-}
-byId('largeBtn').addEventListener('click', () => toggle('largeBtn', 'large'));
-// Switched on, the large view brings the grid into the window.
-new MutationObserver(() => {
-  if (document.documentElement.classList.contains('large')) {
+  // Switched on, the large view brings the grid into the window.
+  if (on && className === 'large') {
     byId('ddBox').scrollIntoView({ block: 'nearest' });
   }
-}).observe(document.documentElement, { attributeFilter: ['class'] });
+}
+byId('largeBtn').addEventListener('click', () => toggle('largeBtn', 'large'));
 byId('fitBtn').addEventListener('click', () => toggle('fitBtn', 'fit'));
 // L switches the large view, as its button says, wherever no text is typed.
 document.addEventListener('keydown', (event) => {
@@ -281,7 +280,9 @@ byId('clearBtn').addEventListener('click', () => {
 for (const [buttonId, dialogId] of [['helpBtn', 'helpWnd'], ['aboutBtn', 'aboutWnd']]) {
   const dialog = byId(dialogId);
   byId(buttonId).addEventListener('click', () => {
-    loadHelpOnce();
+    if (dialogId === 'helpWnd') {
+      loadHelpOnce();
+    }
     dialog.showModal();
   });
   dialog.querySelector('[data-close]').addEventListener('click', () => dialog.close());
