@@ -130,6 +130,12 @@ FrequencyDisplay buildFrequencyDisplay(const NaturalFrequencies& counts) {
     // entry. An empty group or a lone closing entry has nothing to stress.
     display.emphasisStart = 1;
     display.emphasisLength = layout.withCondition > 0 ? 2 * layout.withCondition - 2 : 0;
+    // Every case of the group: two characters each but the closing one, and
+    // the row breaks after each full row before it.
+    display.groupStart = 1;
+    display.groupLength = layout.withCondition > 0 ? 2 * layout.withCondition - 1 +
+                                                         (layout.withCondition - 1) / symbolsPerRow
+                                                   : 0;
     display.predictiveValueText = formatProportion(positivePredictiveValue(shown));
     display.ratioCaption = ratioCaptionOf(layout);
     return display;

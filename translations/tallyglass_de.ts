@@ -312,6 +312,62 @@ bei denen die Erkrankung wirklich vorliegt:</translation>
         <translation>Diese Seite rechnet auf Ihrem Gerät. Sie sendet nichts und speichert nichts von dem, was Sie eingeben.</translation>
         <extra-web>privacy</extra-web>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>The calculation could not be loaded: the browser or a network filter blocked its files. Reload the page, or open it in another browser.</source>
+        <extracomment>Shown beside Calculate when neither form of the calculation could be loaded (a filter or the browser&apos;s settings blocked its files).</extracomment>
+        <translation>Die Berechnung konnte nicht geladen werden: Der Browser oder ein Netzwerkfilter hat ihre Dateien blockiert. Laden Sie die Seite neu oder öffnen Sie sie in einem anderen Browser.</translation>
+        <extra-web>engineFailed</extra-web>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This page calculates with JavaScript, which is turned off in this browser. Turn it on for this page, or open the page in another browser.</source>
+        <extracomment>Shown when JavaScript is turned off; the page cannot calculate then.</extracomment>
+        <translation>Diese Seite rechnet mit JavaScript, das in diesem Browser ausgeschaltet ist. Schalten Sie es für diese Seite ein oder öffnen Sie die Seite in einem anderen Browser.</translation>
+        <extra-web>noScript</extra-web>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Read the symbols one by one</source>
+        <extracomment>A toggle button above the grid: pressed, a screen reader reads the grid&apos;s symbols one by one; otherwise it hears the counts sentence.</extracomment>
+        <translation>Symbole einzeln vorlesen</translation>
+        <extra-web>walkSymbols</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Large view</source>
+        <extracomment>A toggle button above the grid: the grid at projector size.</extracomment>
+        <translation>Große Ansicht</translation>
+        <extra-web>largeView</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fit to width</source>
+        <extracomment>A toggle button above the grid: the whole grid shrunk to the window&apos;s width.</extracomment>
+        <translation>An Breite anpassen</translation>
+        <extra-web>fitWidth</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The grid scrolls sideways: all 50 columns are there.</source>
+        <extracomment>Under the grid when it is wider than the window.</extracomment>
+        <translation>Das Raster lässt sich seitlich verschieben: alle 50 Spalten sind da.</translation>
+        <extra-web>scrollCue</extra-web>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printed on %1 from %2, %3</source>
+        <extracomment>Ends the printout. %1 is the date, %2 the program&apos;s name and version, %3 the page&apos;s address.</extracomment>
+        <translation>Gedruckt am %1 aus %2, %3</translation>
+        <extra-web>printedFrom</extra-web>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened from a folder, this page cannot start: the browser refuses its scripts there. Open %1 from the same folder instead.</source>
+        <extracomment>Shown when the hosted site&apos;s index.html is opened from a folder, where browsers refuse its scripts. %1 is the single-file edition&apos;s file name.</extracomment>
+        <translation>Aus einem Ordner geöffnet, kann diese Seite nicht starten: Der Browser verweigert dort ihre Skripte. Öffnen Sie stattdessen %1 aus demselben Ordner.</translation>
+        <extra-web>openedFromDisk</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>

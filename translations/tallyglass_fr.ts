@@ -312,6 +312,62 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <translation>Cette page fait ses calculs sur votre appareil. Elle n&apos;envoie rien nulle part et ne conserve rien de ce que vous saisissez.</translation>
         <extra-web>privacy</extra-web>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>The calculation could not be loaded: the browser or a network filter blocked its files. Reload the page, or open it in another browser.</source>
+        <extracomment>Shown beside Calculate when neither form of the calculation could be loaded (a filter or the browser&apos;s settings blocked its files).</extracomment>
+        <translation>Le calcul n&apos;a pas pu être chargé : le navigateur ou un filtre réseau a bloqué ses fichiers. Rechargez la page ou ouvrez-la dans un autre navigateur.</translation>
+        <extra-web>engineFailed</extra-web>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This page calculates with JavaScript, which is turned off in this browser. Turn it on for this page, or open the page in another browser.</source>
+        <extracomment>Shown when JavaScript is turned off; the page cannot calculate then.</extracomment>
+        <translation>Cette page calcule avec JavaScript, qui est désactivé dans ce navigateur. Activez-le pour cette page ou ouvrez la page dans un autre navigateur.</translation>
+        <extra-web>noScript</extra-web>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Read the symbols one by one</source>
+        <extracomment>A toggle button above the grid: pressed, a screen reader reads the grid&apos;s symbols one by one; otherwise it hears the counts sentence.</extracomment>
+        <translation>Lire les symboles un par un</translation>
+        <extra-web>walkSymbols</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Large view</source>
+        <extracomment>A toggle button above the grid: the grid at projector size.</extracomment>
+        <translation>Grand affichage</translation>
+        <extra-web>largeView</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fit to width</source>
+        <extracomment>A toggle button above the grid: the whole grid shrunk to the window&apos;s width.</extracomment>
+        <translation>Ajuster à la largeur</translation>
+        <extra-web>fitWidth</extra-web>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The grid scrolls sideways: all 50 columns are there.</source>
+        <extracomment>Under the grid when it is wider than the window.</extracomment>
+        <translation>La grille défile sur le côté : les 50 colonnes y sont.</translation>
+        <extra-web>scrollCue</extra-web>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printed on %1 from %2, %3</source>
+        <extracomment>Ends the printout. %1 is the date, %2 the program&apos;s name and version, %3 the page&apos;s address.</extracomment>
+        <translation>Imprimé le %1 depuis %2, %3</translation>
+        <extra-web>printedFrom</extra-web>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opened from a folder, this page cannot start: the browser refuses its scripts there. Open %1 from the same folder instead.</source>
+        <extracomment>Shown when the hosted site&apos;s index.html is opened from a folder, where browsers refuse its scripts. %1 is the single-file edition&apos;s file name.</extracomment>
+        <translation>Ouverte depuis un dossier, cette page ne peut pas démarrer : le navigateur y refuse ses scripts. Ouvrez plutôt %1 depuis le même dossier.</translation>
+        <extra-web>openedFromDisk</extra-web>
+    </message>
 </context>
 <context>
     <name>helpWnd</name>

@@ -1,6 +1,7 @@
 # Writes the web edition's site into SITE and its zip beside it:
 #   cmake -DSOURCE=web -DPROJECT_SOURCE=. -DIDENTITY=identity.cmake
-#         -DMODULE=<tallyglass-engine.mjs> -DSITE=build/web -DPYTHON=python3
+#         -DMODULE=<tallyglass-engine.mjs> -DJS_MODULE=<tallyglass-engine-js.mjs>
+#         -DSITE=build/web -DWORK=<a folder for its own files> -DPYTHON=python3
 #         -P AssembleSite.cmake
 # The site is plain files with relative addresses, for any static host.
 include("${IDENTITY}")
@@ -11,30 +12,45 @@ file(MAKE_DIRECTORY "${SITE}")
 get_filename_component(module_dir "${MODULE}" DIRECTORY)
 file(COPY_FILE "${MODULE}" "${SITE}/tallyglass-engine.mjs")
 file(COPY_FILE "${module_dir}/tallyglass-engine.wasm" "${SITE}/tallyglass-engine.wasm")
-foreach(name app.js field-rules.js language.js style.css)
+file(COPY_FILE "${JS_MODULE}" "${SITE}/tallyglass-engine-js.mjs")
+foreach(name app.js field-rules.js language.js style.css from-disk.js)
     file(COPY_FILE "${SOURCE}/${name}" "${SITE}/${name}")
 endforeach()
 set(icons "${PROJECT_SOURCE}/resources/icon")
 file(COPY_FILE "${icons}/tallyglass.svg" "${SITE}/tallyglass.svg")
 file(COPY_FILE "${icons}/hicolor/128x128/apps/tallyglass.png" "${SITE}/tallyglass-128.png")
 file(COPY_FILE "${icons}/hicolor/256x256/apps/tallyglass.png" "${SITE}/tallyglass-256.png")
-file(COPY_FILE "${PROJECT_SOURCE}/resources/Emblem350.svg" "${SITE}/Emblem350.svg")
+# The about box's picture without its English tagline, which the box says
+# in the reader's language beside it: only the symbols and the name remain.
+file(READ "${PROJECT_SOURCE}/resources/Emblem350.svg" emblem)
+string(REGEX REPLACE "\n *<text[^>]*>[a-z]+ [a-z ]+</text>" "" emblem "${emblem}")
+string(REPLACE "beside the wordmark." "beside the wordmark; the page's has no tagline."
+    emblem "${emblem}")
+file(WRITE "${SITE}/Emblem350.svg" "${emblem}")
 
 # The page's texts in every language, from the program's translations.
 file(GLOB translations "${PROJECT_SOURCE}/translations/tallyglass_*.ts")
 list(SORT translations)
-execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-catalogue.py" "${SITE}/texts.js" ${translations}
+# With them, what the page says where its scripts do not run: with
+# JavaScript off, and opened from a folder (pointing to the single file).
+set(single "${TALLYGLASS_NAME}-${TALLYGLASS_VERSION}.html")
+execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-catalogue.py" "${SITE}/texts.js"
+    --notice noScript "${WORK}/noscript.html" --notice openedFromDisk "${WORK}/from-disk.html"
+    ${translations}
     RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "could not write the page's texts")
 endif()
+file(READ "${WORK}/noscript.html" TALLYGLASS_NOSCRIPT_HTML)
+file(READ "${WORK}/from-disk.html" TALLYGLASS_FROM_DISK_HTML)
+string(REPLACE "%1" "<strong>${single}</strong>" TALLYGLASS_FROM_DISK_HTML
+    "${TALLYGLASS_FROM_DISK_HTML}")
 
 # The help texts are the desktop program's, with their version and copyright
-# lines filled in as there: one paragraph per block of lines, one block per
-# language, of which the page shows the reader's.
+# lines filled in as there: one paragraph per block of lines, one file per
+# language (help-<language>.html), of which the page fetches the reader's.
 include("${PROJECT_SOURCE}/cmake/Translations.cmake")
 tallyglass_ts_languages(languages ${translations})
-set(TALLYGLASS_HELP_HTML "")
 foreach(language IN ITEMS en ${languages})
     tallyglass_help_text("${PROJECT_SOURCE}" ${language} help)
     string(REPLACE "\r" "" help "${help}")
@@ -43,8 +59,12 @@ foreach(language IN ITEMS en ${languages})
     string(REPLACE ">" "&gt;" help "${help}")
     string(STRIP "${help}" help)
     string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n<p>" help "${help}")
-    string(APPEND TALLYGLASS_HELP_HTML
-        "  <div class=\"help-text\" lang=\"${language}\" tabindex=\"0\" role=\"region\" data-text-label=\"helpText\">\n<p>${help}</p>\n  </div>\n")
+    # The example display, 20 rows of 50 symbols, keeps its rows and columns.
+    string(REPEAT "[^<\n]*\n" 18 rows)
+    string(REGEX REPLACE "<p>(\\([^<\n]*\n${rows}[^<\n]*)</p>"
+        "<pre class=\"help-example\" tabindex=\"0\">\\1</pre>" help "${help}")
+    file(WRITE "${SITE}/help-${language}.html"
+        "<div class=\"help-text\" lang=\"${language}\" tabindex=\"0\" role=\"region\" data-text-label=\"helpText\">\n<p>${help}</p>\n</div>\n")
 endforeach()
 
 # The page's and the manifest's description in every language, from the
@@ -64,24 +84,36 @@ endforeach()
 configure_file("${SOURCE}/index.html.in" "${SITE}/index.html" @ONLY)
 configure_file("${SOURCE}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
 
-# The service worker caches what the page needs (and the folder's address,
-# which is index.html), not the icons, which only installing uses; its cache
-# is named after the digest of every file.
+# The service worker caches what the page needs (index.html also stands for
+# the folder's address), not the icons, which only installing uses, nor the
+# JavaScript engine and the help texts, which it caches only where a browser
+# fetches them; its cache is named after the digest of every file.
 file(GLOB files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
 set(contents "")
-set(list "'./'")
+set(list "")
 foreach(name IN LISTS files)
     file(SHA256 "${SITE}/${name}" digest)
     string(APPEND contents "${name} ${digest}\n")
-    if(NOT name MATCHES "\\.png$")
-        string(APPEND list ", '${name}'")
+    if(NOT name MATCHES "(\\.png|^help-.*\\.html)$" AND NOT name STREQUAL "tallyglass-engine-js.mjs")
+        if(list)
+            string(APPEND list ", ")
+        endif()
+        string(APPEND list "'${name}'")
     endif()
 endforeach()
 string(SHA256 TALLYGLASS_WEB_DIGEST "${contents}")
 string(SUBSTRING "${TALLYGLASS_WEB_DIGEST}" 0 16 TALLYGLASS_WEB_DIGEST)
 set(TALLYGLASS_WEB_FILES "${list}")
 configure_file("${SOURCE}/sw.js.in" "${SITE}/sw.js" @ONLY)
+
+# The same page as one file, for opening from disk, and a note on which to use.
+execute_process(COMMAND "${PYTHON}" "${SOURCE}/make-single-file.py" "${SITE}" "${SITE}/${single}"
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "could not write ${single}")
+endif()
+configure_file("${SOURCE}/README.txt.in" "${SITE}/README.txt" @ONLY)
 
 get_filename_component(parent "${SITE}" DIRECTORY)
 get_filename_component(folder "${SITE}" NAME)

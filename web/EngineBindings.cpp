@@ -25,6 +25,8 @@ EMSCRIPTEN_BINDINGS(tallyglass) {
         .field("symbolText", &WebCalculation::symbolText)
         .field("emphasisStart", &WebCalculation::emphasisStart)
         .field("emphasisLength", &WebCalculation::emphasisLength)
+        .field("groupStart", &WebCalculation::groupStart)
+        .field("groupLength", &WebCalculation::groupLength)
         .field("predictiveValueText", &WebCalculation::predictiveValueText)
         .field("ratioCaption", &WebCalculation::ratioCaption)
         .field("spokenCounts", &WebCalculation::spokenCounts);

@@ -49,6 +49,8 @@ WebCalculation calculate(std::string_view prevalence, std::string_view sensitivi
     result.symbolText = std::move(display.symbolText);
     result.emphasisStart = display.emphasisStart;
     result.emphasisLength = display.emphasisLength;
+    result.groupStart = display.groupStart;
+    result.groupLength = display.groupLength;
     result.spokenCounts = spokenCounts(counts);
     result.predictiveValueText = std::move(display.predictiveValueText);
     result.ratioCaption = std::move(display.ratioCaption);

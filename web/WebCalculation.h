@@ -15,6 +15,9 @@ struct WebCalculation {
     std::string symbolText;
     int emphasisStart = 0;
     int emphasisLength = 0;
+    // Every case of the group, which the page emphasises.
+    int groupStart = 0;
+    int groupLength = 0;
     std::string predictiveValueText;
     std::string ratioCaption;
     // The counts a screen reader hears named once the result is shown, parted

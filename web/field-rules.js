@@ -2,11 +2,31 @@
 // characters, digits and one point. A pasted or dropped value loses the blanks
 // around it and one line break after it. A leading "0" before the point goes
 // when it alone keeps the result from fitting ("0.015" gives ".015").
+// Whatever is typed or pasted is first written in ASCII: a comma, which is
+// the only separator a comma-decimal phone keyboard offers, and the Arabic
+// and full-width separators become the point; Arabic-Indic, Eastern
+// Arabic-Indic and full-width digits become 0-9.
 // No number is read here: the engine does that.
 
 export const fieldLength = 4;
 
 const fits = (text) => text.length <= fieldLength && /^[0-9]*\.?[0-9]*$/.test(text);
+
+// The first code point of each run of ten digits that stand for 0-9.
+const digitZeros = [0x0660, 0x06f0, 0xff10];
+// Decimal separators other than the point: comma, Arabic decimal separator,
+// full-width full stop and comma.
+const separators = /[,\u066b\uff0e\uff0c]/g;
+
+export function asciiNumberText(text) {
+  let ascii = '';
+  for (const c of text.replace(separators, '.')) {
+    const code = c.codePointAt(0);
+    const zero = digitZeros.find((first) => code >= first && code <= first + 9);
+    ascii += zero === undefined ? c : String(code - zero);
+  }
+  return ascii;
+}
 
 const isBlank = (c) => c === ' ' || c === '\t' || c === '\u00a0';
 
@@ -32,7 +52,7 @@ export function trimmedValue(inserted) {
 // The field after inserting `inserted` over [start, end) of `text`, with the
 // caret after the insertion, or null when the field must keep its text.
 export function editedField(text, start, end, inserted, pasted) {
-  const value = pasted ? trimmedValue(inserted) : inserted;
+  const value = asciiNumberText(pasted ? trimmedValue(inserted) : inserted);
   if (value === '') {
     return null;
   }

@@ -7,8 +7,13 @@ own texts in windows/, the page's own in web/PageTexts.h). English comes from
 their source texts, every other language from its translations/tallyglass_<language>.ts.
 Refuses files that differ in their keys or leave a page text untranslated.
 
-Usage: make-catalogue.py OUTPUT.js TRANSLATION.ts...
+Each --notice KEY FILE also writes the page text KEY in every language
+(English first) as HTML paragraphs, for a page whose scripts do not run and
+so cannot choose a language (JavaScript off, or opened from a folder).
+
+Usage: make-catalogue.py OUTPUT.js [--notice KEY FILE]... TRANSLATION.ts...
 """
+import html
 import json
 import re
 import sys
@@ -36,6 +41,10 @@ def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     output, files = sys.argv[1], sys.argv[2:]
+    notices = []
+    while files[:1] == ["--notice"]:
+        notices.append((files[1], files[2]))
+        files = files[3:]
     english = None
     languages = {}
     for path in sorted(files):
@@ -55,6 +64,10 @@ def main():
         out.write("export default ")
         json.dump(catalogue, out, ensure_ascii=False, indent=1, sort_keys=True)
         out.write(";\n")
+    for key, path in notices:
+        with open(path, "w", encoding="utf-8") as out:
+            for language, texts in catalogue.items():
+                out.write(f'<p lang="{language}">{html.escape(texts[key])}</p>\n')
 
 
 if __name__ == "__main__":

@@ -160,6 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
                       std::nullopt,
                       "1.000"}));
 
+// The group's range holds exactly what the parentheses enclose, row breaks
+// (one character each, as a text box counts CR LF) included.
+TEST(BuildFrequencyDisplay, GroupRangeIsWhatTheParenthesesHold) {
+    // {prevalence, cases with the condition, characters between "(" and ")"}
+    struct Case {
+        double prevalence;
+        int withCondition;
+        int length;
+    };
+    for (const Case& c :
+         {Case{.0001, 0, 0}, Case{.001, 1, 1}, Case{.015, 15, 29}, Case{.05, 50, 99},
+          Case{.051, 51, 102}, Case{.1, 100, 200}, Case{.999, 999, 2016}, Case{1.0, 1000, 2018}}) {
+        const NaturalFrequencies counts = computeFrequencies({c.prevalence, .67, .91});
+        ASSERT_EQ(counts.withCondition, c.withCondition);
+        const FrequencyDisplay display = buildFrequencyDisplay(counts);
+        std::string shown = display.symbolText;
+        for (std::size_t at = shown.find("\r\n"); at != std::string::npos;
+             at = shown.find("\r\n", at + 1)) {
+            shown.replace(at, 2, "\n");
+        }
+        const std::size_t opening = shown.find('(');
+        const std::size_t closing = shown.find(')');
+        EXPECT_EQ(display.groupStart, 1) << c.withCondition;
+        EXPECT_EQ(display.groupLength, c.length) << c.withCondition;
+        EXPECT_EQ(static_cast<std::size_t>(display.groupStart), opening + 1) << c.withCondition;
+        EXPECT_EQ(static_cast<std::size_t>(display.groupLength), closing - opening - 1)
+            << c.withCondition;
+    }
+}
+
 TEST(BuildFrequencyDisplay, NoConditionCaseGivesAnEmptyGroupAtTheStart) {
     // Prevalence below .0005, only possible through the API.
     const NaturalFrequencies counts = computeFrequencies({0.0001, 0.5, 0.5});

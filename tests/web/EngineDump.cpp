@@ -59,7 +59,8 @@ void writeCase(std::string_view prevalence, std::string_view sensitivity,
     line += std::to_string(result.field) + ',';
     writeJson(line, result.symbolText);
     line += ',' + std::to_string(result.emphasisStart) + ',' +
-            std::to_string(result.emphasisLength) + ',';
+            std::to_string(result.emphasisLength) + ',' + std::to_string(result.groupStart) + ',' +
+            std::to_string(result.groupLength) + ',';
     writeJson(line, result.predictiveValueText);
     line += ',';
     writeJson(line, result.ratioCaption);

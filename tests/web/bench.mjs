@@ -1,15 +1,17 @@
 // Benchmark of the web edition (not a test: it reports, it does not judge
 // times). Run by scripts/bench-web after scripts/build web:
-//   - transfer of a first visit, compressed as a static host would (gzip -9),
-//     everything the page and its service worker fetch, pictures included;
-//   - navigation to the first result drawn after a scripted click, against a
-//     plain static page of the same content without the engine, measured in
-//     the same run, alternating, medians of RUNS each;
+//   - transfer of a first visit, as the server sent it (gzip -9, as a static
+//     host compresses; 304s for revalidated files), everything the page and
+//     its service worker fetch; and the single file's size, gzip;
+//   - navigation to the first result drawn, the click made at
+//     DOMContentLoaded, against a script-free page of the same content (the
+//     page as it stands after that result, saved without its scripts),
+//     measured in the same run, alternating, medians of RUNS (at least 21) each;
 //   - Lighthouse 12.2.3 with Debian's chromium.
 import { createRequire } from 'node:module';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
-import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -17,37 +19,48 @@ import { chromiumOptions, startServer } from './server.mjs';
 
 const site = process.env.TALLYGLASS_WEB_SITE;
 const modules = process.env.TALLYGLASS_WEB_NODE_MODULES;
-const runs = Number(process.env.RUNS ?? 15);
+const runs = Math.max(21, Number(process.env.RUNS ?? 21));
 const require = createRequire(join(modules, 'noop.js'));
 const { chromium } = require('playwright-core');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
-// Navigation to result drawn: fill, click, wait for the result, then the next frame.
+// Navigation to the result drawn: at DOMContentLoaded the fields are filled and
+// Calculate clicked; the time is taken at the frame after the result shows.
 async function firstResult(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+    serviceWorkers: 'block' });
+  await context.addInitScript(() => {
+    window.firstResult = new Promise((resolve) => {
+      document.addEventListener('DOMContentLoaded', () => {
+        const byId = (id) => document.getElementById(id);
+        const done = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
+        for (const [id, text] of [['prevFld', '.015'], ['senFld', '.67'], ['specFld', '.91']]) {
+          byId(id).value = text;
+        }
+        if (!byId('result').hidden) {
+          done();
+          return;
+        }
+        new MutationObserver((_, observer) => {
+          if (!byId('result').hidden) {
+            observer.disconnect();
+            done();
+          }
+        }).observe(byId('result'), { attributes: true });
+        byId('calcBtn').click();
+      });
+    });
+  });
   const page = await context.newPage();
-  await page.goto(url, { waitUntil: 'load' });
-  const ms = await page.evaluate(() => new Promise((resolve) => {
-    const byId = (id) => document.getElementById(id);
-    byId('prevFld').value = '.015';
-    byId('senFld').value = '.67';
-    byId('specFld').value = '.91';
-    const done = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
-    new MutationObserver((_, observer) => {
-      if (!byId('result').hidden) {
-        observer.disconnect();
-        done();
-      }
-    }).observe(byId('result'), { attributes: true });
-    byId('calcBtn').click();
-  }));
+  await page.goto(url, { waitUntil: 'commit' });
+  const ms = await page.evaluate(() => window.firstResult);
   await context.close();
   return ms;
 }
 
-// The same page with its result written in advance by a plain script.
+// The page as it stands after the worked example, saved without any script.
 async function baselineSite(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -57,61 +70,43 @@ async function baselineSite(browser, url) {
   await page.fill('#specFld', '.91');
   await page.click('#calcBtn');
   await page.waitForSelector('#result:not([hidden])');
-  const shown = await page.evaluate(() => ({
-    value: document.getElementById('pppFld').textContent,
-    caption: document.getElementById('ppTxt').textContent,
-    grid: document.getElementById('ddFld').innerHTML,
-    notice: document.getElementById('resultNotice').textContent,
-  }));
+  await page.waitForSelector('#helpWnd .help-text', { state: 'attached' });
+  const html = await page.evaluate(() => {
+    for (const field of document.querySelectorAll('input')) field.setAttribute('value', field.value);
+    return `<!DOCTYPE html>\n${document.documentElement.outerHTML}`;
+  });
   await context.close();
   const folder = mkdtempSync(join(tmpdir(), 'tallyglass-baseline-'));
   cpSync(site, folder, { recursive: true });
-  for (const name of ['tallyglass-engine.mjs', 'tallyglass-engine.wasm', 'app.js', 'field-rules.js', 'sw.js']) {
+  for (const name of readdirSync(folder).filter((n) => /\.(m?js|wasm)$/.test(n) || n.startsWith('help-'))) {
     rmSync(join(folder, name));
   }
-  const html = readFileSync(join(site, 'index.html'), 'utf8')
-    .replace('<link rel="modulepreload" href="tallyglass-engine.mjs">\n', '')
-    .replace('<link rel="preload" href="tallyglass-engine.wasm" as="fetch" crossorigin>\n', '')
-    .replace('<link rel="modulepreload" href="field-rules.js">\n', '')
-    .replace('src="app.js"', 'src="baseline.js"');
-  writeFileSync(join(folder, 'index.html'), html);
-  writeFileSync(join(folder, 'baseline.js'), `const shown = ${JSON.stringify(shown)};
-document.getElementById('inputs').addEventListener('submit', (event) => {
-  event.preventDefault();
-  document.getElementById('pppFld').textContent = shown.value;
-  document.getElementById('ppTxt').textContent = shown.caption;
-  document.getElementById('ddFld').innerHTML = shown.grid;
-  document.getElementById('result').hidden = false;
-  document.getElementById('resultNotice').textContent = shown.notice;
-});
-`);
+  const scriptFree = html.replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, '')
+    .replace(/<link rel="(?:modulepreload|preload)"[^>]*>\n?/g, '');
+  if (/<script/.test(scriptFree)) throw new Error('the baseline still has a script');
+  writeFileSync(join(folder, 'index.html'), scriptFree);
   return folder;
 }
 
 const server = await startServer(site, { gzip: true });
 const browser = await chromium.launch(chromiumOptions);
 try {
-  // Transfer of a first visit, service worker's cache filled.
-  const context = await browser.newContext();
+  // Transfer of a first visit, until the worker has the page and its help cached.
+  const context = await browser.newContext({ locale: 'en-US' });
   const page = await context.newPage();
-  const before = server.requests.length;
   await page.goto(server.url, { waitUntil: 'load' });
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForTimeout(500);
+  await page.waitForFunction(async () => {
+    const [name] = await caches.keys();
+    return name && Boolean(await (await caches.open(name)).match('help-en.html'));
+  });
   await context.close();
-  const fetched = [...new Set(server.requests.slice(before))];
-  let total = 0;
-  const sizes = [];
-  for (const path of fetched) {
-    let name = path.slice('/tallyglass/'.length) || 'index.html';
-    if (!statSync(join(site, name), { throwIfNoEntry: false })) continue;
-    const raw = readFileSync(join(site, name));
-    const compressed = gzipSync(raw, { level: 9 }).length;
-    total += compressed;
-    sizes.push(`${name} ${kb(raw.length)} -> ${kb(compressed)}`);
-  }
-  console.log(`Transfer, first visit (${fetched.length} requests, gzip -9): ${kb(total)}`);
-  for (const line of sizes) console.log(`  ${line}`);
+  const total = server.sent.reduce((sum, { bytes }) => sum + bytes, 0);
+  console.log(`Transfer, first visit (${server.requests.length} requests, ${server.sent.length} with a body, gzip -9): ${kb(total)}`);
+  for (const { path, bytes } of server.sent) console.log(`  ${path} ${kb(bytes)}`);
+  const single = readdirSync(site).find((name) => /^Tallyglass-.*\.html$/.test(name));
+  const singleBytes = readFileSync(join(site, single));
+  console.log(`Single file ${single}: ${kb(singleBytes.length)}, gzip -9 ${kb(gzipSync(singleBytes, { level: 9 }).length)}`);
 
   const baseline = await baselineSite(browser, server.url);
   const plain = await startServer(baseline, { gzip: true });
@@ -125,7 +120,7 @@ try {
   rmSync(baseline, { recursive: true });
   const a = median(withEngine);
   const b = median(without);
-  console.log(`Navigation to first result drawn: ${a.toFixed(1)} ms, static page without the engine ${b.toFixed(1)} ms, ratio ${(a / b).toFixed(2)}x (medians of ${runs})`);
+  console.log(`Navigation to first result drawn (click at DOMContentLoaded): ${a.toFixed(1)} ms, script-free page ${b.toFixed(1)} ms, ratio ${(a / b).toFixed(2)}x (medians of ${runs}, alternating)`);
 
   // Lighthouse on the same server, with its default (mobile, simulated throttling).
   const report = join(tmpdir(), 'tallyglass-lighthouse.json');

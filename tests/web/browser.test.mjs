@@ -130,13 +130,73 @@ test('results: the predictive value, its caption, the grid and the announcement'
     assert.equal(grid, expected.symbolText.replaceAll('\r\n', '\n'));
     const rows = grid.split('\n').filter((row) => row !== '');
     assert.equal(rows.length, 20);
-    // The emphasised part is the engine's range: the group but its closing entry.
+    // The emphasised part is every case of the group, as the engine ranges it.
     const group = await page.$eval('#ddFld strong', (element) => element.textContent);
-    assert.equal(group.length, expected.emphasisLength);
+    assert.equal(group, grid.slice(grid.indexOf('(') + 1, grid.indexOf(')')));
+    assert.equal(group.length, expected.groupLength);
     assert.equal(await page.$eval('#ddFld strong', (e) => getComputedStyle(e).fontWeight), '900');
     assert.equal(await page.textContent('#resultNotice'), announcement('en', expected));
     assert.ok(await page.isVisible('#result'));
   }
+  await check();
+});
+
+test('emphasis: exactly the group inside the parentheses, row breaks included', async () => {
+  const { page, check } = await openPage();
+  // [texts, cases with the condition, row breaks inside the group]
+  for (const [texts, n, breaks] of [[['.001', '.999', '.999'], 1, 0], [['.015', '.67', '.91'], 15, 0],
+    [['.051', '.9', '.9'], 51, 1], [['.999', '.999', '.001'], 999, 19]]) {
+    await calculate(page, texts);
+    const grid = await page.textContent('#ddFld');
+    const inside = grid.slice(grid.indexOf('(') + 1, grid.indexOf(')'));
+    const emphasised = await page.$$eval('#ddFld strong', (elements) => elements.map((e) => e.textContent));
+    assert.deepEqual(emphasised, [inside], `n = ${n}`);
+    // n symbols, each but the last with its blank, and the row breaks between them.
+    assert.equal(inside.replace(/[\s]/g, '').length, n, `n = ${n}`);
+    assert.equal(inside.split('\n').length - 1, breaks, `n = ${n}`);
+    assert.equal(inside.length, 2 * n - 1 + breaks, `n = ${n}`);
+  }
+  await check();
+});
+
+// The page's accessibility tree as Chromium gives it to screen readers.
+async function accessibilityTree(page) {
+  const client = await page.context().newCDPSession(page);
+  const { nodes } = await client.send('Accessibility.getFullAXTree');
+  await client.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textOf = (node) => [node.name?.value ?? '',
+    ...(node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean).map(textOf)].join(' ');
+  const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+  return { nodes: nodes.filter((node) => !node.ignored), textOf, property };
+}
+
+test('screen readers: the grid is described by the counts, the value is announced once', async () => {
+  const { page, check } = await openPage();
+  for (let round = 0; round < 2; ++round) {
+    await calculate(page, ['.015', '.67', '.91']);
+    const { nodes, textOf, property } = await accessibilityTree(page);
+    const counts = '15 of 1,000 cases have the condition: 10 test positive, 5 test negative; '
+      + 'of 985 without it, 89 test positive';
+    const regions = nodes.filter((node) => node.role?.value === 'region'
+      && node.name?.value === catalogue.en.display);
+    assert.equal(regions.length, 1);
+    assert.equal(regions[0].description?.value, `${counts}.`);
+    // The raw symbols stay out of the tree.
+    assert.deepEqual(nodes.filter((node) => /[+o] [+o] [+o]/.test(node.name?.value ?? ''))
+      .map((node) => node.name.value.slice(0, 20)), []);
+    const live = nodes.filter((node) => ['polite', 'assertive'].includes(property(node, 'live'))
+      && textOf(node).includes('.101'));
+    assert.equal(live.length, 1, `calculation ${round + 1}: one live region holds the value`);
+    assert.match(textOf(live[0]), /Positive predictive value \.101, 10 ÷ \(10 \+ 89\)\./);
+  }
+  // Asked for, the symbols are there to walk.
+  await page.click('#walkBtn');
+  assert.equal(await page.getAttribute('#walkBtn', 'aria-pressed'), 'true');
+  const { nodes } = await accessibilityTree(page);
+  assert.ok(nodes.some((node) => (node.name?.value ?? '').includes('o o o o o')));
+  await page.click('#walkBtn');
+  assert.equal(await page.getAttribute('#ddFld', 'aria-hidden'), 'true');
   await check();
 });
 
@@ -200,6 +260,46 @@ test('input rules: keys and pastes as on the desktop, refusals said beside the f
   await check();
 });
 
+test('comma and other digits: typed or pasted, each field shows the point and ASCII digits', async () => {
+  const { page, context, check } = await openPage({ locale: 'de-DE' });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const paste = async (field, text) => {
+    await page.fill(field, '');
+    await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+    await page.focus(field);
+    await page.keyboard.press('Control+V');
+    return page.inputValue(field);
+  };
+  for (const [index, id] of fieldIds.entries()) {
+    const field = `#${id}`;
+    await page.fill(field, '');
+    await page.focus(field);
+    await page.keyboard.type(',015');
+    assert.equal(await page.inputValue(field), '.015', `${id} typed`);
+    assert.equal(await page.textContent(`#${messageIds[index]}`), '');
+    assert.equal(await paste(field, ',015'), '.015', `${id} pasted`);
+    assert.equal(await paste(field, '\u0660\u066b\u0665'), '0.5', `${id} Arabic-Indic`);
+    assert.equal(await paste(field, '\uff10\uff0e\uff19\uff11'), '0.91', `${id} full-width`);
+    await page.fill(field, '');
+    await page.keyboard.type('\u0660\u066b\u0660\u0661\u0665');
+    assert.equal(await page.inputValue(field), '.015', `${id} Arabic-Indic typed`);
+  }
+  // A second separator, as a comma, is refused as a second point is.
+  await page.keyboard.type(',');
+  assert.equal(await page.inputValue('#specFld'), '.015');
+  assert.notEqual(await page.textContent('#specMsg'), '');
+  // What the fields hold calculates as typed with points.
+  await page.fill('#prevFld', '');
+  await page.focus('#prevFld');
+  await page.keyboard.type(',015');
+  await paste('#senFld', '0,67');
+  await paste('#specFld', '\u0660\u066b\u0669\u0661');
+  assert.equal(await page.inputValue('#specFld'), '0.91');
+  await page.press('#specFld', 'Enter');
+  assert.equal(await page.textContent('#pppFld'), '.101');
+  await check();
+});
+
 test('keyboard only: fill, calculate, read the result, help, clear', async () => {
   const { page, check } = await openPage();
   // The designed caption stays in view; a screen reader also hears the word spelt right.
@@ -223,11 +323,11 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
   assert.match(await page.textContent('#resultNotice'), /^Positive predictive value \.101, 10 ÷ \(10 \+ 89\)\. Cases with the condition: 15 of 1,000, 10 with a positive test/);
   // Tab reaches the grid, whose box scrolls when it is too wide.
   const order = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
   }
-  assert.deepEqual(order, ['calcBtn', 'clearBtn', 'ddBox', 'helpBtn', 'aboutBtn']);
+  assert.deepEqual(order, ['calcBtn', 'clearBtn', 'largeBtn', 'fitBtn', 'walkBtn', 'ddBox', 'helpBtn']);
   await page.focus('#helpBtn');
   await page.keyboard.press('Enter');
   assert.ok(await page.evaluate(() => document.getElementById('helpWnd').open));
@@ -249,10 +349,11 @@ test('keyboard only: fill, calculate, read the result, help, clear', async () =>
   await check();
 });
 
-test('axe-core: no WCAG 2.1 A or AA violation, first, result and refusal, light and dark', async () => {
-  for (const colorScheme of ['light', 'dark']) {
+test('axe-core: no WCAG 2.1 A or AA violation, every state, light and dark, each language', async () => {
+  for (const [locale, colorScheme] of ['en-US', 'de-DE', 'fr-FR', 'es-ES']
+    .flatMap((locale) => [[locale, 'light'], [locale, 'dark']])) {
     // The tests inject axe-core, which the page's own policy would refuse.
-    const { page, check } = await openPage({ colorScheme, bypassCSP: true });
+    const { page, check } = await openPage({ colorScheme, locale, bypassCSP: true });
     await page.addScriptTag({ path: axePath });
     const audit = async (state) => {
       const violations = await page.evaluate(async () => {
@@ -260,14 +361,19 @@ test('axe-core: no WCAG 2.1 A or AA violation, first, result and refusal, light 
           runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
         return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
       });
-      assert.deepEqual(violations, [], `${state}, ${colorScheme}`);
+      assert.deepEqual(violations, [], `${state}, ${colorScheme}, ${locale}`);
     };
     await audit('first');
     await calculate(page, ['.015', '.67', '.91']);
     await audit('result');
     await calculate(page, ['.015', '0', '.91']);
     await audit('refusal');
+    await calculate(page, ['.015', '.67', '.91']);
+    await page.click('#largeBtn');
+    await page.click('#walkBtn');
+    await audit('large view, symbols to walk');
     await page.click('#helpBtn');
+    await page.waitForSelector('#helpWnd .help-text:not([hidden])');
     await audit('help');
     await check();
   }
@@ -278,6 +384,11 @@ test('offline: after one visit the page opens and calculates with no network', a
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The visit is over once the worker has the help it fetches on taking over.
+  await page.waitForFunction(async () => {
+    const [name] = await caches.keys();
+    return Boolean(await (await caches.open(name)).match('help-en.html'));
+  });
   const seen = server.requests.length;
   await context.setOffline(true);
   await page.reload();
@@ -322,18 +433,38 @@ test('each language: captions, a refusal, the result and the help in the browser
   }
 });
 
-test('print: result and grid on one page, no buttons', async () => {
-  const { page, check } = await openPage();
-  await calculate(page, ['.015', '.67', '.91']);
-  await page.emulateMedia({ media: 'print' });
-  for (const id of ['calcBtn', 'clearBtn', 'helpBtn', 'aboutBtn']) {
-    assert.equal(await page.isVisible(`#${id}`), false, id);
+test('print: a one-page handout, no buttons, no focus ring', async () => {
+  for (const [locale, language] of [['en-US', 'en'], ['de-DE', 'de']]) {
+    const texts = catalogue[language];
+    const { page, check } = await openPage({ locale });
+    await calculate(page, ['.015', '.67', '.91']);
+    await page.emulateMedia({ media: 'print' });
+    for (const id of ['calcBtn', 'clearBtn', 'helpBtn', 'aboutBtn', 'largeBtn', 'walkBtn', 'scrollCue']) {
+      assert.equal(await page.isVisible(`#${id}`), false, id);
+    }
+    // The inputs, the result with its ratio, the grid, the counts, the legend.
+    for (const [id, value] of [['prevFld', '.015'], ['senFld', '.67'], ['specFld', '.91']]) {
+      assert.ok(await page.isVisible(`#${id}`), id);
+      assert.ok(await page.isVisible(`label[for="${id}"]`), id);
+      assert.equal(await page.inputValue(`#${id}`), value);
+    }
+    for (const id of ['pppFld', 'ppTxt', 'ddFld', 'counts', 'note', 'printedFrom']) {
+      assert.ok(await page.isVisible(`#${id}`), id);
+    }
+    assert.equal(await page.textContent('#ppTxt'), '10 ÷ (10 + 89)');
+    assert.ok((await page.textContent('#counts')).startsWith(fill(texts.frequencies, ...[15, 1000, 10, 5, 985, 89]
+      .map((n) => new Intl.NumberFormat(language).format(n)))));
+    // The date, the version and the page's address.
+    const date = new Intl.DateTimeFormat(language, { dateStyle: 'long' }).format(new Date());
+    assert.equal(await page.textContent('#printedFrom'), fill(texts.printedFrom, date,
+      `Tallyglass ${await page.getAttribute('html', 'data-version')}`, server.url));
+    assert.match(await page.textContent('#printedFrom'), /Tallyglass \d+\.\d+\.\d+/);
+    await page.screenshot({ path: join(screenshots, `print-${language}.png`), fullPage: true });
+    const pdf = await page.pdf({ format: 'A4' });
+    const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? [];
+    assert.equal(pages.length, 1);
+    await check();
   }
-  assert.ok(await page.isVisible('#ddFld'));
-  const pdf = await page.pdf({ format: 'A4' });
-  const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? [];
-  assert.equal(pages.length, 1);
-  await check();
 });
 
 test('layout: no page scroll sideways at 320 px and at 200 % zoom; screenshots', async () => {
@@ -365,6 +496,105 @@ test('layout: no page scroll sideways at 320 px and at 200 % zoom; screenshots',
         fullPage: true });
       await check();
     }
+  }
+});
+
+// The grid's glyphs in device pixels: the width of one column.
+const columnWidth = (page) => page.evaluate(() => {
+  const range = document.createRange();
+  const row = document.getElementById('ddFld').lastChild;
+  range.setStart(row, 1);
+  range.setEnd(row, 101);
+  return (range.getBoundingClientRect().width / 100) * devicePixelRatio;
+});
+
+test('readable anywhere: 360 px, 200 % zoom, the large view, the help example, the focus ring', async () => {
+  {
+    const { page, check } = await openPage({ viewport: { width: 360, height: 740 },
+      reducedMotion: 'reduce' });
+    await page.fill('#prevFld', '.015');
+    await page.fill('#senFld', '.67');
+    await page.fill('#specFld', '.91');
+    await page.press('#specFld', 'Enter');
+    // The result comes into view, the grid keeps a readable size and says it scrolls.
+    const value = await page.locator('#pppFld').boundingBox();
+    assert.ok(value.y >= 0 && value.y + value.height <= 740, `value at ${value.y}`);
+    assert.ok(Number.parseFloat(await page.$eval('#ddFld', (e) => getComputedStyle(e).fontSize)) >= 14);
+    assert.ok(await page.isVisible('#scrollCue'));
+    assert.equal(await page.textContent('#scrollCue'), catalogue.en.scrollCue);
+    assert.ok(await page.isVisible('#fitBtn'));
+    const pageScroll = () => page.evaluate(() => document.documentElement.scrollWidth
+      - document.documentElement.clientWidth);
+    assert.equal(await pageScroll(), 0);
+    await page.screenshot({ path: join(screenshots, '360-scroll-cue.png') });
+    // Fit to width: every column in the box, the cue gone.
+    await page.click('#fitBtn');
+    assert.equal(await page.getAttribute('#fitBtn', 'aria-pressed'), 'true');
+    assert.ok(await page.$eval('#ddBox', (box) => box.scrollWidth <= box.clientWidth + 1));
+    assert.equal(await page.isVisible('#scrollCue'), false);
+    assert.equal(await pageScroll(), 0);
+    await page.screenshot({ path: join(screenshots, '360-fit-to-width.png') });
+    await check();
+  }
+  // Browser zoom at 200 % halves the CSS viewport and doubles the device pixels.
+  const widths = [];
+  for (const scale of [1, 2]) {
+    const { page, check } = await openPage({ viewport: { width: 1280 / scale, height: 800 / scale },
+      deviceScaleFactor: scale });
+    await calculate(page, ['.015', '.67', '.91']);
+    widths.push(await columnWidth(page));
+    if (scale === 1) {
+      // The large view, by its button and by its key, fills the window.
+      await page.click('#largeBtn');
+      const large = await columnWidth(page);
+      assert.ok(large >= 1.3 * widths[0], `large ${large} against ${widths[0]}`);
+      await page.screenshot({ path: join(screenshots, '1280-large-view.png') });
+      await page.keyboard.press('l');
+      assert.equal(await page.getAttribute('#largeBtn', 'aria-pressed'), 'false');
+      assert.equal(await columnWidth(page), widths[0]);
+      await page.focus('#ddBox');
+      await page.keyboard.press('L');
+      assert.equal(await page.getAttribute('#largeBtn', 'aria-pressed'), 'true');
+      await page.focus('#prevFld');
+      await page.keyboard.press('l');
+      assert.equal(await page.getAttribute('#largeBtn', 'aria-pressed'), 'true', 'typing in a field');
+    }
+    await check();
+  }
+  assert.ok(widths[1] >= 1.9 * widths[0], `200 %: ${widths[1]} against ${widths[0]} device px`);
+  {
+    const { page, check } = await openPage();
+    // The help's example: 20 rows of 50 symbols, as the display shows them.
+    await page.keyboard.press('F1');
+    const example = await page.textContent('#helpWnd .help-text:not([hidden]) pre');
+    const rows = example.split('\n');
+    assert.equal(rows.length, 20);
+    for (const row of rows) {
+      assert.equal(row.replace(/[()\s]/g, '').length, 50, row);
+    }
+    const lineHeight = await page.$eval('#helpWnd .help-text:not([hidden]) pre',
+      (pre) => pre.scrollHeight / Number.parseFloat(getComputedStyle(pre).lineHeight));
+    assert.ok(lineHeight < 22, `${lineHeight} lines shown`);
+    await page.keyboard.press('Escape');
+    // The focus ring stays clear of the label above and the hint below.
+    await page.keyboard.press('Tab');
+    for (const [id, hint] of [['prevFld', 'prevHint'], ['senFld', 'senHint'], ['specFld', 'specHint']]) {
+      await page.focus(`#${id}`);
+      const ring = await page.$eval(`#${id}`, (field) => {
+        const style = getComputedStyle(field);
+        const reach = Number.parseFloat(style.outlineWidth) + Number.parseFloat(style.outlineOffset);
+        const box = field.getBoundingClientRect();
+        return { top: box.top - reach, bottom: box.bottom + reach, style: style.outlineStyle };
+      });
+      assert.equal(ring.style, 'solid');
+      const label = await page.locator(`label[for="${id}"]`).boundingBox();
+      const below = await page.locator(`#${hint}`).boundingBox();
+      assert.ok(label.y + label.height <= ring.top, `${id}: ring reaches the label`);
+      assert.ok(below.y >= ring.bottom, `${id}: ring reaches the hint`);
+    }
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.$eval('#specFld', (field) => getComputedStyle(field).outlineStyle), 'none');
+    await check();
   }
 });
 
@@ -405,6 +635,26 @@ test('a new version replaces the cached one on the next visit', async () => {
   }
 });
 
+test('about: the emblem carries the symbols and the name, no other words', async () => {
+  const svg = readFileSync(join(process.env.TALLYGLASS_WEB_SITE, 'Emblem350.svg'), 'utf8');
+  const words = [...svg.matchAll(/<(?:text|tspan)\b[^>]*>([^<]+)</g)].map((m) => m[1].trim());
+  // The display motif whole: its parentheses and 4 + 1 + 8 + 17 symbols.
+  const counted = Object.fromEntries(['(', ')', '+', '-', 'ø', 'o']
+    .map((symbol) => [symbol, words.filter((word) => word === symbol).length]));
+  assert.deepEqual(counted, { '(': 1, ')': 1, '+': 4, '-': 1, 'ø': 8, o: 17 });
+  assert.deepEqual(words.filter((word) => !['(', ')', '+', '-', 'ø', 'o', 'Tally', 'glass'].includes(word)), []);
+  assert.ok(words.includes('Tally') && words.includes('glass'));
+  const { page, check } = await openPage({ locale: 'fr-FR' });
+  await page.click('#aboutBtn');
+  assert.equal(await page.getAttribute('#aboutEmblem', 'alt'), fill(catalogue.fr.emblemText, 'Tallyglass'));
+  await page.waitForFunction(() => {
+    const img = document.getElementById('aboutEmblem');
+    return img.complete && img.naturalWidth > 0;
+  });
+  await page.screenshot({ path: join(screenshots, 'about-fr.png') });
+  await check();
+});
+
 test('the page allows only its own scripts and WebAssembly, and no inline script', async () => {
   const { page, check } = await openPage();
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
@@ -413,6 +663,8 @@ test('the page allows only its own scripts and WebAssembly, and no inline script
   assert.deepEqual(directives['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
   assert.deepEqual(directives['default-src'], ["'self'"]);
   assert.equal(await page.$$eval('script', (scripts) => scripts.filter((s) => !s.src).length), 0);
+  // Served, the notice for a page opened from a folder stays out of sight.
+  assert.equal(await page.isVisible('.from-disk-notice'), false);
   // Every other test runs under this policy with a clean console, so nothing
   // the page does needs more.
   await check();

@@ -1,6 +1,8 @@
-// The WebAssembly engine against the native one, byte for byte: the native
-// dump (tallyglass_web_dump) writes each triple with its result, and the
-// module built for Node must give the same line for the same triple.
+// The WebAssembly engine, or its plain JavaScript build, against the native
+// one, byte for byte: the native dump (tallyglass_web_dump) writes each triple
+// with its result, and the module built for Node must give the same line for
+// the same triple. A module with a .wasm beside it is given its bytes; the
+// JavaScript build (tallyglass-engine-js-node.cjs) carries everything inside.
 //
 //   TALLYGLASS_WEB_DUMP=<dump program> TALLYGLASS_WEB_NODE_MODULE=<.cjs>
 //   [TALLYGLASS_PARITY_COUNT=100000] [TALLYGLASS_PARITY_SEED=20261214]
@@ -9,7 +11,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 
 const require = createRequire(import.meta.url);
@@ -20,13 +22,16 @@ async function loadEngine() {
   const modulePath = process.env.TALLYGLASS_WEB_NODE_MODULE;
   assert.ok(modulePath, 'TALLYGLASS_WEB_NODE_MODULE names the Node build of the module');
   const createEngine = require(modulePath);
-  return createEngine({ wasmBinary: readFileSync(modulePath.replace(/\.cjs$/, '.wasm')) });
+  const wasmPath = modulePath.replace(/\.cjs$/, '.wasm');
+  const wasm = existsSync(wasmPath);
+  console.log(`engine: ${modulePath} (${wasm ? 'WebAssembly' : 'plain JavaScript'})`);
+  return createEngine(wasm ? { wasmBinary: readFileSync(wasmPath) } : {});
 }
 
 function lineFor(engine, [prevalence, sensitivity, specificity]) {
   const r = engine.calculate(prevalence, sensitivity, specificity);
   return JSON.stringify([prevalence, sensitivity, specificity, r.accepted, r.field,
-    r.symbolText, r.emphasisStart, r.emphasisLength, r.predictiveValueText, r.ratioCaption,
+    r.symbolText, r.emphasisStart, r.emphasisLength, r.groupStart, r.groupLength, r.predictiveValueText, r.ratioCaption,
     r.spokenCounts]);
 }
 

@@ -1,6 +1,10 @@
 // A static file server on 127.0.0.1 for the browser tests and the benchmark:
 // serves a folder under a path prefix (so the page is proven to work from a
-// subfolder), records every request, and can be told to compress.
+// subfolder), records every request, and can be told to compress, to send
+// another Cache-Control, or to fail as real networks do: setFault('503')
+// answers every request with a server error, 'portal' with a Wi-Fi portal's
+// login page, 'silent' never answers; setFault(null) serves again.
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -18,13 +22,32 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-export async function startServer(root, { prefix = '/tallyglass/', gzip = false } = {}) {
+const portalPage = '<!DOCTYPE html><html><head><title>Guest Wi-Fi</title></head>'
+  + '<body><h1>Log in to use the Wi-Fi</h1><form><input name="room"></form></body></html>';
+
+export async function startServer(root, { prefix = '/tallyglass/', gzip = false,
+  cacheControl = 'no-cache' } = {}) {
   const requests = [];
+  // What was sent, body bytes as they went out (compressed or not), per request.
+  const sent = [];
+  let fault = null;
   // Compressed once per file, as a static host keeps it.
   const compressed = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     requests.push(path);
+    if (fault === 'silent') {
+      return;
+    }
+    if (fault === '503') {
+      response.writeHead(503, { 'Content-Type': 'text/plain' }).end('Service Unavailable');
+      return;
+    }
+    if (fault === 'portal') {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' })
+        .end(portalPage);
+      return;
+    }
     if (!path.startsWith(prefix)) {
       response.writeHead(404).end();
       return;
@@ -39,13 +62,20 @@ export async function startServer(root, { prefix = '/tallyglass/', gzip = false 
     }
     try {
       let body = await readFile(join(root, relative));
+      // As static hosts do: a validator, so a revalidation of an unchanged file is a 304.
+      const etag = `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`;
       const headers = { 'Content-Type': types[extname(relative)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache' };
+        'Cache-Control': cacheControl, ETag: etag };
+      if (request.headers['if-none-match'] === etag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
       if (gzip && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
         if (!compressed.has(relative)) compressed.set(relative, gzipSync(body, { level: 9 }));
         body = compressed.get(relative);
         headers['Content-Encoding'] = 'gzip';
       }
+      sent.push({ path, status: 200, bytes: body.length });
       response.writeHead(200, headers).end(body);
     } catch {
       response.writeHead(404).end();
@@ -57,7 +87,12 @@ export async function startServer(root, { prefix = '/tallyglass/', gzip = false 
     origin,
     url: `${origin}${prefix}`,
     requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    sent,
+    setFault: (kind) => { fault = kind; },
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
