@@ -176,8 +176,8 @@ test('screen readers: the grid is described by the counts, the value is announce
   for (let round = 0; round < 2; ++round) {
     await calculate(page, ['.015', '.67', '.91']);
     const { nodes, textOf, property } = await accessibilityTree(page);
-    const counts = '15 of 1,000 cases have the condition: 10 test positive, 5 test negative; '
-      + 'of 985 without it, 89 test positive';
+    const counts = 'Cases with the condition: 15 of 1,000, 10 with a positive test and 5 with '
+      + 'a negative one; cases without it: 985, 89 with a positive test';
     const regions = nodes.filter((node) => node.role?.value === 'region'
       && node.name?.value === catalogue.en.display);
     assert.equal(regions.length, 1);
