@@ -316,7 +316,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+5"/>
         <source>The calculation could not be loaded: the browser or a network filter blocked its files. Reload the page, or open it in another browser.</source>
         <extracomment>Shown beside Calculate when neither form of the calculation could be loaded (a filter or the browser&apos;s settings blocked its files).</extracomment>
-        <translation>Le calcul n&apos;a pas pu être chargé : le navigateur ou un filtre réseau a bloqué ses fichiers. Rechargez la page ou ouvrez-la dans un autre navigateur.</translation>
+        <translation>Le calcul n&apos;a pas pu être chargé : le navigateur ou un filtre réseau a bloqué ses fichiers. Rechargez la page ou ouvrez-la dans un autre navigateur.</translation>
         <extra-web>engineFailed</extra-web>
     </message>
     <message>
@@ -351,7 +351,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+3"/>
         <source>The grid scrolls sideways: all 50 columns are there.</source>
         <extracomment>Under the grid when it is wider than the window.</extracomment>
-        <translation>La grille défile sur le côté : les 50 colonnes y sont.</translation>
+        <translation>La grille défile sur le côté : les 50 colonnes y sont.</translation>
         <extra-web>scrollCue</extra-web>
     </message>
     <message>
@@ -365,7 +365,7 @@ proportion de cas réellement atteints&#xa0;:</translation>
         <location line="+4"/>
         <source>Opened from a folder, this page cannot start: the browser refuses its scripts there. Open %1 from the same folder instead.</source>
         <extracomment>Shown when the hosted site&apos;s index.html is opened from a folder, where browsers refuse its scripts. %1 is the single-file edition&apos;s file name.</extracomment>
-        <translation>Ouverte depuis un dossier, cette page ne peut pas démarrer : le navigateur y refuse ses scripts. Ouvrez plutôt %1 depuis le même dossier.</translation>
+        <translation>Ouverte depuis un dossier, cette page ne peut pas démarrer : le navigateur y refuse ses scripts. Ouvrez plutôt %1 depuis le même dossier.</translation>
         <extra-web>openedFromDisk</extra-web>
     </message>
 </context>
