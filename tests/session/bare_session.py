@@ -19,32 +19,14 @@ import subprocess
 import sys
 import time
 
-from session_support import fail, wait_for, xdotool
+from session_support import (fail, program_objects, start_accessibility, stop, wait_for,
+                             xdotool)
 
-# Imported once the accessibility bus runs (main): on import it connects to it.
+# Set once the accessibility bus runs (main).
 pyatspi = None
 
 # A query that loops would only end with D-Bus's own timeout, 25 s.
 ANSWER_WITHIN = 2.0
-
-
-def program_objects(role):
-    """The program's accessible objects of a role, as (name, object)."""
-    found = []
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "Tallyglass":
-            continue
-
-        def walk(node):
-            try:
-                if node.getRoleName() == role:
-                    found.append((node.name, node))
-                for child in node:
-                    walk(child)
-            except Exception:  # an object gone meanwhile
-                pass
-        walk(app)
-    return found
 
 
 def field(name):
@@ -89,12 +71,8 @@ def check_boundaries(name, text_object, value):
 def main():
     if len(sys.argv) != 2:
         fail("usage: bare_session.py PROGRAM")
-    # Asking for the accessibility bus's address starts it on this session bus.
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True,
-                   stdout=subprocess.DEVNULL)
     global pyatspi
-    import pyatspi
+    pyatspi = start_accessibility()
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                LANGUAGE="en")
@@ -154,8 +132,7 @@ def main():
             check_boundaries("Prevalence Rate", prevalence, value)
         print("every field answered every text boundary at once, with one attribute run")
     finally:
-        program.kill()
-        program.wait()
+        stop(program)
 
 
 if __name__ == "__main__":

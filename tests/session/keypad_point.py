@@ -18,10 +18,8 @@ import subprocess
 import sys
 import time
 
-from session_support import fail, wait_for, xdotool
-
-# Imported once the accessibility bus runs (main): on import it connects to it.
-pyatspi = None
+from session_support import (fail, open_calculator, program_objects, start_accessibility,
+                             start_window_manager, stop, wait_for, xdotool)
 
 # The keypad's keys by their evdev key codes: decimal (KPDL), 0, 1 and 5.
 KEYPAD_DECIMAL = "91"
@@ -32,39 +30,16 @@ KEYPAD_5 = "84"
 
 def field_texts():
     """{accessible name: text} of the program's text fields."""
-    texts = {}
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "Tallyglass":
-            continue
-
-        def walk(node, depth=0):
-            if node is None or depth > 12:
-                return
-            try:
-                if node.getRoleName() == "text":
-                    texts[node.name] = node.queryText().getText(0, -1)
-                for child in node:
-                    walk(child, depth + 1)
-            except Exception:  # an object gone meanwhile
-                pass
-        walk(app)
-    return texts
+    return {name: node.queryText().getText(0, -1) for name, node in program_objects("text")}
 
 
 def main():
     if len(sys.argv) != 2:
         fail("usage: keypad_point.py PROGRAM")
-    # Asking for the accessibility bus's address starts it on this session bus.
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True,
-                   stdout=subprocess.DEVNULL)
-    global pyatspi
-    import pyatspi
+    start_accessibility()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                LANGUAGE="de")
-    window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
-    time.sleep(1)
+    window_manager = start_window_manager()
     # Only now: an X server with no client left resets, and its keymap with it.
     subprocess.run(["setxkbmap", "de"], check=True)
     keymap = subprocess.run(["xmodmap", "-pke"], check=True, capture_output=True,
@@ -76,12 +51,7 @@ def main():
     xdotool("key", "Num_Lock")
     process = subprocess.Popen([sys.argv[1]], env=env)
     try:
-        wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", str(process.pid)), 20,
-                 "the about box did not appear")
-        time.sleep(0.5)
-        xdotool("key", "a")  # dismisses the about box
-        window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Tallyglass$"),
-                          20, "the calculator did not appear").split()[0]
+        window = open_calculator(process)
         xdotool("windowactivate", "--sync", window)
         xdotool("windowfocus", "--sync", window)
         time.sleep(1)
@@ -103,10 +73,7 @@ def main():
         typed("Sensitivität", ".5")
         subprocess.run(["import", "-window", "root", "keypad-point.png"], check=False)
     finally:
-        process.kill()
-        process.wait()
-        window_manager.kill()
-        window_manager.wait()
+        stop(process, window_manager)
 
 
 if __name__ == "__main__":

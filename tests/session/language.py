@@ -30,10 +30,8 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
-from session_support import fail, wait_for, xdotool
-
-# Imported once the accessibility bus runs (main): on import it connects to it.
-pyatspi = None
+from session_support import (fail, program_objects, start_accessibility, start_window_manager,
+                             stop, wait_for, xdotool)
 
 
 RESULT_CAPTION = ("Of those who test positive, the\n"
@@ -71,28 +69,6 @@ def translations(path, context):
     return texts
 
 
-def program_objects(role):
-    """The program's accessible objects of a role, as (name, object), from every window."""
-    found = []
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None or app.name != "Tallyglass":
-            continue
-
-        def walk(node, depth=0):
-            if node is None or depth > 12:
-                return
-            try:
-                if node.getRoleName() == role:
-                    found.append((node.name, node))
-                for child in node:
-                    walk(child, depth + 1)
-            except Exception:  # an object gone meanwhile
-                pass
-        walk(app)
-    return found
-
-
 def screenshot(output, name, scale):
     if scale != "1":
         name = name.replace(".png", f"-{round(float(scale) * 100)}.png")
@@ -113,17 +89,10 @@ def main():
     with open(help_path, encoding="utf-8", newline="") as help_file:
         paragraph = help_file.read().split("\r\n")[2]
 
-    # Asking for the accessibility bus's address starts it on this session bus.
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True,
-                   stdout=subprocess.DEVNULL)
-    global pyatspi
-    import pyatspi
+    start_accessibility()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                LANGUAGE=language, QT_SCALE_FACTOR=scale)
-    window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
-    time.sleep(1)
+    window_manager = start_window_manager()
     process = subprocess.Popen([program], env=env)
     try:
         wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", str(process.pid)), 20,
@@ -215,10 +184,7 @@ def main():
         screenshot(output, f"help-{language}.png", scale)
         print(f"{language}: help shown, named {help_name!r}")
     finally:
-        process.kill()
-        process.wait()
-        window_manager.kill()
-        window_manager.wait()
+        stop(process, window_manager)
 
 
 if __name__ == "__main__":
