@@ -20,6 +20,10 @@ double roundToWhole(double product);
 // that is not a number gives "n/a".
 std::string formatProportion(double value);
 
+// The same with 0 to 4 decimals: formatProportion(value, 3) is
+// formatProportion(value); the exact predictive values take 4 (".5729").
+std::string formatProportion(double value, int decimals);
+
 // Mask "###": whole number in decimal digits, no grouping; 0 gives "0". A
 // negative count, which the program never has, keeps its sign; a value that
 // is not a number gives "n/a".

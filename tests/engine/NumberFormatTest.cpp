@@ -266,6 +266,36 @@ TEST(FormatProportion, RoundsEveryRatioOfCountsOnItsExactValue) {
     EXPECT_EQ(failures, 0);
 }
 
+struct DecimalsCase {
+    const char* label;
+    double value;
+    int decimals;
+    std::string expected;
+};
+
+void PrintTo(const DecimalsCase& c, std::ostream* os) {
+    *os << c.label << " to " << c.decimals;
+}
+
+class FormatProportionDecimalsTest : public ::testing::TestWithParam<DecimalsCase> {};
+
+TEST_P(FormatProportionDecimalsTest, ShowsTheDecimalsAsked) {
+    EXPECT_EQ(formatProportion(GetParam().value, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatProportionDecimalsTest,
+    ::testing::Values(
+        DecimalsCase{"67/117", 67.0 / 117, 4, ".5726"}, DecimalsCase{"1/16", 1.0 / 16, 4, ".0625"},
+        DecimalsCase{"1/32", 1.0 / 32, 4, ".0313"}, DecimalsCase{"1/16", 1.0 / 16, 3, ".063"},
+        DecimalsCase{"0.00005", 0.00005, 4, ".0001"}, DecimalsCase{"0.99995", 0.99995, 4, "1.0000"},
+        DecimalsCase{"0.9999499", 0.9999499, 4, ".9999"}, DecimalsCase{"1", 1.0, 4, "1.0000"},
+        DecimalsCase{"0", 0.0, 4, ".0000"}, DecimalsCase{"NaN", nan, 4, "n/a"},
+        DecimalsCase{"10/91", 10.0 / 91, 2, ".11"}, DecimalsCase{"1340", 1340.0, 2, "1340.00"},
+        DecimalsCase{"2.5", 2.5, 0, "3"}, DecimalsCase{"0.4", 0.4, 0, "0"},
+        DecimalsCase{"-0.25", -0.25, 1, "-.3"},
+        DecimalsCase{"1e17", 1e17, 4, "100000000000000000.0000"}));
+
 struct CountCase {
     double count;
     std::string expected;
