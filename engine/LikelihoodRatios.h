@@ -10,6 +10,10 @@ struct LikelihoodRatios {
     double negative = 0.0;
 };
 
+// Decimals the ratios are written with, as they are usually reported
+// ("10.00", ".11").
+inline constexpr int likelihoodRatioDecimals = 2;
+
 // For a sensitivity and a specificity above 0 and below 1.
 LikelihoodRatios likelihoodRatios(double sensitivity, double specificity);
 

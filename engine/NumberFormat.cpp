@@ -111,7 +111,8 @@ std::string formatProportion(double value, int decimals) {
     if (!std::isfinite(value)) {
         return "n/a";
     }
-    static constexpr std::array<std::uint64_t, 5> powersOfTen = {1, 10, 100, 1000, 10000};
+    static constexpr std::array<std::uint64_t, 9> powersOfTen = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     const int places = std::clamp(decimals, 0, static_cast<int>(powersOfTen.size()) - 1);
     const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(places)];
     const double magnitude = std::fabs(value);
@@ -141,6 +142,23 @@ std::string formatProportion(double value, int decimals) {
         }
     }
     return std::string(text.data(), out);
+}
+
+std::string formatProportionUpTo(double value, int decimals) {
+    const std::string text = formatProportion(value, decimals);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        return text;
+    }
+    // Up to the last digit that is not 0, without a point left bare.
+    std::size_t end = text.find_last_not_of('0') + 1;
+    if (end == point + 1) {
+        end = point;
+    }
+    if (end == 0 || (end == 1 && text[0] == '-')) {
+        return "0";
+    }
+    return text.substr(0, end);
 }
 
 std::string formatCount(double count) {

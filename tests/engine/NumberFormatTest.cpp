@@ -294,7 +294,34 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalsCase{"10/91", 10.0 / 91, 2, ".11"}, DecimalsCase{"1340", 1340.0, 2, "1340.00"},
         DecimalsCase{"2.5", 2.5, 0, "3"}, DecimalsCase{"0.4", 0.4, 0, "0"},
         DecimalsCase{"-0.25", -0.25, 1, "-.3"},
-        DecimalsCase{"1e17", 1e17, 4, "100000000000000000.0000"}));
+        DecimalsCase{"1e17", 1e17, 4, "100000000000000000.0000"},
+        DecimalsCase{".9999 x .9999", 0.9999 * 0.9999, 8, ".99980001"},
+        DecimalsCase{"1e-9", 1e-9, 8, ".00000000"}));
+
+struct ShortestCase {
+    double value;
+    const char* expected;
+};
+
+void PrintTo(const ShortestCase& c, std::ostream* os) {
+    *os << c.expected;
+}
+
+class FormatProportionUpToTest : public ::testing::TestWithParam<ShortestCase> {};
+
+TEST_P(FormatProportionUpToTest, DropsTrailingZeros) {
+    EXPECT_EQ(formatProportionUpTo(GetParam().value, 8), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatProportionUpToTest,
+                         ::testing::Values(ShortestCase{0.5, ".5"}, ShortestCase{0.0005, ".0005"},
+                                           // .8 x .8 is 0.6400000000000001 as a double.
+                                           ShortestCase{0.8 * 0.8, ".64"},
+                                           ShortestCase{1.0 - (1.0 - 0.95) * (1.0 - 0.999),
+                                                        ".99995"},
+                                           ShortestCase{0.9 * 0.8, ".72"}, ShortestCase{1.0, "1"},
+                                           ShortestCase{0.0, "0"}, ShortestCase{1e-9, "0"},
+                                           ShortestCase{20.0, "20"}, ShortestCase{nan, "n/a"}));
 
 struct CountCase {
     double count;
