@@ -162,6 +162,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "5000 \xC3\xB7 (5000 + 0)",
                      ".0001",
                      ".9999"},
+        // No positive result at all, reachable with a fourth decimal: the
+        // positive value is 0 / 0, though the exact one is .8.
+        ReferenceRow{"PPV 0 / 0",
+                     1000,
+                     ".001",
+                     ".4",
+                     ".9999",
+                     {1, 0, 1, 999, 999, 0},
+                     "n/a",
+                     "0 \xC3\xB7 (0 + 0)",
+                     ".999",
+                     "999 \xC3\xB7 (999 + 1)",
+                     ".8002",
+                     ".9994"},
         // No negative result at all: the negative value is 0 / 0.
         ReferenceRow{"NPV 0 / 0",
                      1000,
