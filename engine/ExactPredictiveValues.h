@@ -2,6 +2,8 @@
 
 #include "engine/ProportionInputs.h"
 
+#include <string>
+
 namespace tallyglass {
 
 // The predictive values by Bayes' rule, straight from the proportions in
@@ -18,5 +20,12 @@ double exactNegativePredictiveValue(const ProportionInputs& inputs);
 // ".000", so that the two differ visibly where the counts round (".573"
 // from 67 ÷ (67 + 50) beside the exact ".5729").
 inline constexpr int exactValueDecimals = 4;
+
+// An exact value with exactValueDecimals decimals.
+std::string exactValueText(double value);
+
+// Whether the exact value reads differently from the value the counts give
+// (countedText, ".000"), so that it is worth showing beside it.
+bool exactValueDiffers(double value, const std::string& countedText);
 
 } // namespace tallyglass

@@ -6,6 +6,7 @@
 // (WebAnalysis, WebSecondTest), their lists as plain arrays.
 #include "web/WebAnalysis.h"
 #include "web/WebCalculation.h"
+#include "web/WebSecondTest.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -7,7 +7,6 @@
 #include "engine/PostTestTable.h"
 #include "engine/PredictiveValues.h"
 #include "engine/PrevalenceSeries.h"
-#include "engine/SecondTest.h"
 #include "engine/WebInputCheck.h"
 
 #include <algorithm>
@@ -16,25 +15,6 @@
 namespace tallyglass::web {
 
 namespace {
-
-// Probabilities as typed: the entered ones and their products have at most
-// eight decimals.
-constexpr int probabilityDecimals = 8;
-
-WebCounts countTexts(const NaturalFrequencies& counts) {
-    return {formatCount(counts.withCondition),  formatCount(counts.truePositives),
-            formatCount(counts.falseNegatives), formatCount(counts.withoutCondition),
-            formatCount(counts.trueNegatives),  formatCount(counts.falsePositives)};
-}
-
-std::string exactText(double value) {
-    return formatProportion(value, exactValueDecimals);
-}
-
-// The exact value differs visibly from the counted one.
-bool differs(double exact, const std::string& countedText) {
-    return formatProportion(exact) != countedText;
-}
 
 std::string oddsText(double odds) {
     return formatProportion(odds, exactValueDecimals);
@@ -46,9 +26,9 @@ WebPostTestRow rowTexts(const PostTestRow& row) {
         formatProportionUpTo(row.preTestProbability, probabilityDecimals);
     texts.preTestOddsText = oddsText(row.preTestOdds);
     texts.positivePostTestOddsText = oddsText(row.positivePostTestOdds);
-    texts.positivePredictiveValueText = exactText(row.positivePredictiveValue);
+    texts.positivePredictiveValueText = exactValueText(row.positivePredictiveValue);
     texts.negativePostTestOddsText = oddsText(row.negativePostTestOdds);
-    texts.negativePredictiveValueText = exactText(row.negativePredictiveValue);
+    texts.negativePredictiveValueText = exactValueText(row.negativePredictiveValue);
     texts.entered = row.entered;
     return texts;
 }
@@ -58,8 +38,8 @@ WebPrevalencePoint pointTexts(const PrevalencePoint& point) {
             point.positivePredictiveValue,
             point.negativePredictiveValue,
             point.prevalenceText,
-            exactText(point.positivePredictiveValue),
-            exactText(point.negativePredictiveValue)};
+            exactValueText(point.positivePredictiveValue),
+            exactValueText(point.negativePredictiveValue)};
 }
 
 } // namespace
@@ -90,10 +70,10 @@ WebAnalysis analyse(std::string_view prevalence, std::string_view sensitivity,
     PredictiveValueTexts negative = negativePredictiveValueTexts(counts);
     const double exactPositive = exactPositivePredictiveValue(inputs);
     const double exactNegative = exactNegativePredictiveValue(inputs);
-    analysis.exactPositiveValueText = exactText(exactPositive);
-    analysis.exactNegativeValueText = exactText(exactNegative);
-    analysis.exactPositiveDiffers = differs(exactPositive, positive.valueText);
-    analysis.exactNegativeDiffers = differs(exactNegative, negative.valueText);
+    analysis.exactPositiveValueText = exactValueText(exactPositive);
+    analysis.exactNegativeValueText = exactValueText(exactNegative);
+    analysis.exactPositiveDiffers = exactValueDiffers(exactPositive, positive.valueText);
+    analysis.exactNegativeDiffers = exactValueDiffers(exactNegative, negative.valueText);
     analysis.positiveValueText = std::move(positive.valueText);
     analysis.positiveRatioCaption = std::move(positive.ratioCaption);
     analysis.negativeValueText = std::move(negative.valueText);
@@ -112,38 +92,6 @@ WebAnalysis analyse(std::string_view prevalence, std::string_view sensitivity,
         analysis.prevalenceSeries.push_back(pointTexts(point));
     }
     return analysis;
-}
-
-WebSecondTest retest(std::string_view prevalence, std::string_view sensitivity,
-                     std::string_view specificity, int population,
-                     std::string_view secondSensitivity, std::string_view secondSpecificity) {
-    WebSecondTest result;
-    const auto first = checkWebInputs(prevalence, sensitivity, specificity);
-    if (const auto* refusal = std::get_if<ValidationFailure>(&first)) {
-        result.field = static_cast<int>(refusal->field);
-        return result;
-    }
-    const auto second = checkSecondTestInputs(secondSensitivity, secondSpecificity);
-    if (const auto* refusal = std::get_if<ValidationFailure>(&second)) {
-        result.field = static_cast<int>(refusal->field);
-        return result;
-    }
-    const auto& inputs = std::get<ProportionInputs>(first);
-    const SecondTestResult retested =
-        applySecondTest(inputs, computeFrequencies(inputs, populationOf(population)),
-                        std::get<SecondTestInputs>(second));
-    result.accepted = true;
-    result.retested = countTexts(retested.retested);
-    result.positiveValueText = retested.positiveTexts.valueText;
-    result.positiveRatioCaption = retested.positiveTexts.ratioCaption;
-    result.exactPositiveValueText = exactText(retested.exactPositivePredictiveValue);
-    result.exactPositiveDiffers =
-        differs(retested.exactPositivePredictiveValue, result.positiveValueText);
-    result.seriesSensitivityText =
-        formatProportionUpTo(retested.seriesSensitivity, probabilityDecimals);
-    result.seriesSpecificityText =
-        formatProportionUpTo(retested.seriesSpecificity, probabilityDecimals);
-    return result;
 }
 
 } // namespace tallyglass::web

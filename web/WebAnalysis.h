@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/WebCounts.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +10,8 @@ namespace tallyglass::web {
 
 // The views below the result, as plain values the page writes out unchanged:
 // every number is a text from the engine, but for the curve's coordinates.
-// Counts are digits without grouping; the page groups them as the user's
-// language does. field numbers the refused input as ProportionField does
-// (0 prevalence, 1 sensitivity, 2 specificity, 3 and 4 the second test's).
+// field numbers the refused input as ProportionField does (0 prevalence,
+// 1 sensitivity, 2 specificity).
 
 // One row of the likelihood-ratio table.
 struct WebPostTestRow {
@@ -31,16 +32,6 @@ struct WebPrevalencePoint {
     std::string prevalenceText;
     std::string positivePredictiveValueText;
     std::string negativePredictiveValueText;
-};
-
-// The four counts of a group and its two totals.
-struct WebCounts {
-    std::string withCondition;
-    std::string truePositives;
-    std::string falseNegatives;
-    std::string withoutCondition;
-    std::string trueNegatives;
-    std::string falsePositives;
 };
 
 struct WebAnalysis {
@@ -66,18 +57,9 @@ struct WebAnalysis {
     std::vector<WebPrevalencePoint> prevalenceSeries;
 };
 
-struct WebSecondTest {
-    bool accepted = false;
-    int field = 0;
-    // The positives of the first test, tested again.
-    WebCounts retested;
-    std::string positiveValueText;
-    std::string positiveRatioCaption;
-    std::string exactPositiveValueText;
-    bool exactPositiveDiffers = false;
-    std::string seriesSensitivityText;
-    std::string seriesSpecificityText;
-};
+// Decimals of probabilities written as typed: the entered ones and their
+// products have at most eight.
+inline constexpr int probabilityDecimals = 8;
 
 // The population a page's choice names: one of 1,000, 10,000 and 100,000,
 // else 1,000.
@@ -87,11 +69,5 @@ int populationOf(int chosen);
 // the curve, for the three field texts among the population.
 WebAnalysis analyse(std::string_view prevalence, std::string_view sensitivity,
                     std::string_view specificity, int population);
-
-// A second test on the positives of the first, among the population. The
-// first test's refusal comes first.
-WebSecondTest retest(std::string_view prevalence, std::string_view sensitivity,
-                     std::string_view specificity, int population,
-                     std::string_view secondSensitivity, std::string_view secondSpecificity);
 
 } // namespace tallyglass::web

@@ -263,6 +263,18 @@ TEST(ComputeFrequencies, MatchesIntegerArithmeticForFourDecimalsAtEveryPopulatio
     EXPECT_EQ(failures, 0);
 }
 
+// The exact value is worth showing where its three decimals read differently.
+TEST(ExactValueDiffers, WhereTheThreeDecimalTextsDiffer) {
+    // The worked example: .1018 beside 10 / 99.
+    EXPECT_TRUE(exactValueDiffers(0.10182370820668693, ".101"));
+    // riskyr: exactly .4 both ways; BMJ: .5729 and 67 / 117 both read .573.
+    EXPECT_FALSE(exactValueDiffers(0.4, ".400"));
+    EXPECT_FALSE(exactValueDiffers(0.572894399315947, ".573"));
+    // No positive result: n/a beside .8002.
+    EXPECT_TRUE(exactValueDiffers(0.8001600320064013, "n/a"));
+    EXPECT_EQ(exactValueText(0.572894399315947), ".5729");
+}
+
 TEST(ComputeFrequencies, KeepsAPopulationOutsideTheLargestWithinIt) {
     const ProportionInputs inputs{0.5, 0.5, 0.5};
     const NaturalFrequencies above = computeFrequencies(inputs, 2000000000);

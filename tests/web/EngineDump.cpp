@@ -13,6 +13,7 @@
 // coordinates go in as the bits of their doubles.
 #include "web/WebAnalysis.h"
 #include "web/WebCalculation.h"
+#include "web/WebSecondTest.h"
 
 #include <array>
 #include <bit>
