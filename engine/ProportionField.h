@@ -2,14 +2,7 @@
 
 namespace tallyglass {
 
-// The three inputs, in the order they are checked, then the web edition's two
-// fields of a second test.
-enum class ProportionField {
-    prevalence,
-    sensitivity,
-    specificity,
-    secondSensitivity,
-    secondSpecificity
-};
+// The three inputs, in the order they are checked.
+enum class ProportionField { prevalence, sensitivity, specificity };
 
 } // namespace tallyglass

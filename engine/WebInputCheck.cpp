@@ -47,9 +47,7 @@ checkSecondTestInputs(std::string_view sensitivity, std::string_view specificity
     // the places of sensitivity and specificity behind an admitted prevalence.
     const auto checked = checkWebInputs(".5", sensitivity, specificity);
     if (const auto* failure = std::get_if<ValidationFailure>(&checked)) {
-        return ValidationFailure{failure->field == ProportionField::sensitivity
-                                     ? ProportionField::secondSensitivity
-                                     : ProportionField::secondSpecificity};
+        return *failure;
     }
     const auto& inputs = std::get<ProportionInputs>(checked);
     return SecondTestInputs{inputs.sensitivity, inputs.specificity};

@@ -24,8 +24,8 @@ std::variant<ProportionInputs, ValidationFailure> checkWebInputs(std::string_vie
                                                                  std::string_view sensitivity,
                                                                  std::string_view specificity);
 
-// The second test's two texts by the same rules, refused as secondSensitivity
-// or secondSpecificity.
+// The second test's two texts by the same rules; a refusal names the field as
+// sensitivity or specificity (of the second test).
 std::variant<SecondTestInputs, ValidationFailure>
 checkSecondTestInputs(std::string_view sensitivity, std::string_view specificity);
 

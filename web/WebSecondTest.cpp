@@ -22,7 +22,8 @@ WebSecondTest retest(std::string_view prevalence, std::string_view sensitivity,
     }
     const auto second = checkSecondTestInputs(secondSensitivity, secondSpecificity);
     if (const auto* refusal = std::get_if<ValidationFailure>(&second)) {
-        result.field = static_cast<int>(refusal->field);
+        result.field = refusal->field == ProportionField::sensitivity ? secondSensitivityField
+                                                                      : secondSpecificityField;
         return result;
     }
     const auto& inputs = std::get<ProportionInputs>(first);

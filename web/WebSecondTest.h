@@ -8,8 +8,12 @@
 namespace tallyglass::web {
 
 // A second test on the positives of the first, as plain values the page
-// writes out unchanged. field numbers the refused input as ProportionField
-// does (0 to 2 the first test's fields, 3 and 4 the second test's).
+// writes out unchanged. field numbers the refused input: 0 to 2 the first
+// test's fields as ProportionField does, then secondSensitivityField and
+// secondSpecificityField.
+inline constexpr int secondSensitivityField = 3;
+inline constexpr int secondSpecificityField = 4;
+
 struct WebSecondTest {
     bool accepted = false;
     int field = 0;

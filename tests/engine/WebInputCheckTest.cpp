@@ -66,16 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                       WebCheckCase{".12345", "", ".5", F::prevalence, false},
                       WebCheckCase{".5", ".12345", "", F::sensitivity, false}));
 
-TEST(CheckSecondTestInputs, RefusesAsTheSecondTestsFields) {
+TEST(CheckSecondTestInputs, RefusesTheSecondTestsSensitivityOrSpecificity) {
     const auto accepted = checkSecondTestInputs(".80", ".999");
     ASSERT_TRUE(std::holds_alternative<SecondTestInputs>(accepted));
     EXPECT_EQ(std::get<SecondTestInputs>(accepted).sensitivity, 0.8);
     EXPECT_EQ(std::get<SecondTestInputs>(accepted).specificity, 0.999);
     for (const auto& [sensitivity, specificity, field] :
-         {std::tuple{"", ".9", F::secondSensitivity}, std::tuple{"1", "", F::secondSensitivity},
-          std::tuple{".9", "", F::secondSpecificity},
-          std::tuple{".9", ".00001", F::secondSpecificity},
-          std::tuple{".9", "1.0", F::secondSpecificity}}) {
+         {std::tuple{"", ".9", F::sensitivity}, std::tuple{"1", "", F::sensitivity},
+          std::tuple{".9", "", F::specificity}, std::tuple{".9", ".00001", F::specificity},
+          std::tuple{".9", "1.0", F::specificity}}) {
         const auto checked = checkSecondTestInputs(sensitivity, specificity);
         ASSERT_TRUE(std::holds_alternative<ValidationFailure>(checked))
             << sensitivity << " / " << specificity;
