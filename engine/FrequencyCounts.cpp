@@ -3,6 +3,7 @@
 #include "engine/Constants.h"
 #include "engine/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallyglass {
@@ -26,11 +27,23 @@ int shareOf(int cases, double proportion) {
 } // namespace
 
 NaturalFrequencies computeFrequencies(const ProportionInputs& inputs) {
+    return computeFrequencies(inputs, basePopulation);
+}
+
+NaturalFrequencies computeFrequencies(const ProportionInputs& inputs, int population) {
+    const int cases = std::clamp(population, 0, populationSizes.back());
+    const int withCondition = shareOf(cases, inputs.prevalence);
+    return testOutcomes(withCondition, cases - withCondition, inputs.sensitivity,
+                        inputs.specificity);
+}
+
+NaturalFrequencies testOutcomes(int withCondition, int withoutCondition, double sensitivity,
+                                double specificity) {
     NaturalFrequencies counts;
-    counts.withCondition = shareOf(basePopulation, inputs.prevalence);
-    counts.truePositives = shareOf(counts.withCondition, inputs.sensitivity);
-    counts.withoutCondition = basePopulation - counts.withCondition;
-    counts.trueNegatives = shareOf(counts.withoutCondition, inputs.specificity);
+    counts.withCondition = std::max(withCondition, 0);
+    counts.truePositives = shareOf(counts.withCondition, sensitivity);
+    counts.withoutCondition = std::max(withoutCondition, 0);
+    counts.trueNegatives = shareOf(counts.withoutCondition, specificity);
     counts.falseNegatives = counts.withCondition - counts.truePositives;
     counts.falsePositives = counts.withoutCondition - counts.trueNegatives;
     return counts;

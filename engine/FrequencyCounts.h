@@ -3,10 +3,28 @@
 #include "engine/NaturalFrequencies.h"
 #include "engine/ProportionInputs.h"
 
+#include <array>
+
 namespace tallyglass {
+
+// The populations the counts can be given for: the designed 1,000 (the
+// grid's) and, on the web, 10,000 and 100,000, where low prevalences and
+// four-decimal inputs still come out in whole cases.
+inline constexpr std::array<int, 3> populationSizes = {1000, 10000, 100000};
 
 // The counts among basePopulation cases. Values outside 0..1 (only reachable
 // through the API) are clamped so that every count stays within 0..1000.
 NaturalFrequencies computeFrequencies(const ProportionInputs& inputs);
+
+// The same counts among population cases, by the same rule: the rounded share
+// of the population with the condition, then the rounded shares of each group
+// that the test calls right. A population outside 0..100,000 is clamped to it.
+NaturalFrequencies computeFrequencies(const ProportionInputs& inputs, int population);
+
+// What a test with this sensitivity and specificity makes of a group of
+// withCondition and withoutCondition cases (both at least 0): the rounded
+// share of each that it calls right, the rest wrong.
+NaturalFrequencies testOutcomes(int withCondition, int withoutCondition, double sensitivity,
+                                double specificity);
 
 } // namespace tallyglass

@@ -2,8 +2,9 @@
 
 namespace tallyglass {
 
-// Whole-number counts among basePopulation cases. For any input the counts lie
-// in 0..1000, truePositives + falseNegatives == withCondition and
+// Whole-number counts among basePopulation cases, or among the population
+// they were computed for. For any input the counts lie in 0..population,
+// truePositives + falseNegatives == withCondition and
 // trueNegatives + falsePositives == withoutCondition.
 struct NaturalFrequencies {
     int withCondition = 0;

@@ -63,6 +63,7 @@ char* writeDigits(char* out, std::uint64_t value) {
 }
 
 constexpr double twoPow52 = 4503599627370496.0;
+constexpr double twoPow63 = 9223372036854775808.0;
 
 } // namespace
 
@@ -103,33 +104,61 @@ double roundToWhole(double product) {
 }
 
 std::string formatProportion(double value) {
+    return formatProportion(value, 3);
+}
+
+std::string formatProportion(double value, int decimals) {
     if (!std::isfinite(value)) {
         return "n/a";
     }
+    static constexpr std::array<std::uint64_t, 9> powersOfTen = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    const int places = std::clamp(decimals, 0, static_cast<int>(powersOfTen.size()) - 1);
+    const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(places)];
     const double magnitude = std::fabs(value);
-    if (!(magnitude < twoPow52)) {
-        // Already whole: no rounding left to do, just the digits.
-        return fixedText(value, 3);
+    // Already whole, or too large for the units to fit in 64 bits: no
+    // rounding left to do, just the digits.
+    if (!(magnitude < twoPow52) || !(magnitude * static_cast<double>(unit) < twoPow63)) {
+        return fixedText(value, places);
     }
     // Left uninitialised on purpose: only the written part is read.
     std::array<char, 32> text;
     char* out = text.data();
-    // Thousandths as a whole number: the decimal tie rule of roundToWhole
-    // removes the binary artefacts of the ratio (1/16 gives .063).
-    const auto thousandths = static_cast<std::uint64_t>(roundToWhole(magnitude * 1000.0));
-    if (value < 0 && thousandths != 0) {
+    // Units of the last decimal as a whole number: the decimal tie rule of
+    // roundToWhole removes the binary artefacts of the ratio (1/16 gives .063).
+    const auto units =
+        static_cast<std::uint64_t>(roundToWhole(magnitude * static_cast<double>(unit)));
+    if (value < 0 && units != 0) {
         *out++ = '-';
     }
-    const std::uint64_t whole = thousandths / 1000;
-    const auto fraction = static_cast<unsigned>(thousandths % 1000);
-    if (whole != 0) {
+    const std::uint64_t whole = units / unit;
+    if (whole != 0 || places == 0) {
         out = writeDigits(out, whole);
     }
-    *out++ = '.';
-    *out++ = static_cast<char>('0' + fraction / 100);
-    *out++ = static_cast<char>('0' + fraction / 10 % 10);
-    *out++ = static_cast<char>('0' + fraction % 10);
+    if (places != 0) {
+        *out++ = '.';
+        for (std::uint64_t digit = unit / 10; digit != 0; digit /= 10) {
+            *out++ = static_cast<char>('0' + units / digit % 10);
+        }
+    }
     return std::string(text.data(), out);
+}
+
+std::string formatProportionUpTo(double value, int decimals) {
+    const std::string text = formatProportion(value, decimals);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        return text;
+    }
+    // Up to the last digit that is not 0, without a point left bare.
+    std::size_t end = text.find_last_not_of('0') + 1;
+    if (end == point + 1) {
+        end = point;
+    }
+    if (end == 0 || (end == 1 && text[0] == '-')) {
+        return "0";
+    }
+    return text.substr(0, end);
 }
 
 std::string formatCount(double count) {

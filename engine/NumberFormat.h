@@ -20,6 +20,15 @@ double roundToWhole(double product);
 // that is not a number gives "n/a".
 std::string formatProportion(double value);
 
+// The same with 0 to 8 decimals: formatProportion(value, 3) is
+// formatProportion(value); the exact predictive values take 4 (".5729").
+std::string formatProportion(double value, int decimals);
+
+// Rounded to at most that many decimals (0 to 8), written with no trailing
+// zero: ".5", ".0005", ".99995", "1", "0". For values that are short decimals,
+// such as the inputs and their products, the value as typed.
+std::string formatProportionUpTo(double value, int decimals);
+
 // Mask "###": whole number in decimal digits, no grouping; 0 gives "0". A
 // negative count, which the program never has, keeps its sign; a value that
 // is not a number gives "n/a".

@@ -2,7 +2,10 @@
 #include "engine/FrequencyCounts.h"
 #include "engine/InputCheck.h"
 #include "engine/NumberFormat.h"
+#include "engine/PredictiveValues.h"
+#include "engine/SecondTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,15 +23,18 @@ void require(bool holds) {
     }
 }
 
-bool consistent(const NaturalFrequencies& c) {
+// Every count within 0..population and the groups adding up; a negative
+// population stands for any total.
+bool consistent(const NaturalFrequencies& c, int population = 1000) {
     const int all[] = {c.withCondition,    c.truePositives, c.falseNegatives,
                        c.withoutCondition, c.trueNegatives, c.falsePositives};
+    const int total = c.withCondition + c.withoutCondition;
     for (const int count : all) {
-        if (count < 0 || count > 1000) {
+        if (count < 0 || count > total) {
             return false;
         }
     }
-    return c.withCondition + c.withoutCondition == 1000 &&
+    return (population < 0 || total == population) &&
            c.truePositives + c.falseNegatives == c.withCondition &&
            c.trueNegatives + c.falsePositives == c.withoutCondition;
 }
@@ -84,10 +90,23 @@ void rawValues(const std::uint8_t* data, std::size_t size) {
     require(!formatCount(values[2]).empty());
     require(consistent(computeFrequencies({values[0], values[1], values[2]})));
 
-    NaturalFrequencies counts;
-    std::memcpy(&counts, data, std::min(size, sizeof counts));
-    (void)buildSymbolTable(counts);
-    checkDisplay(buildFrequencyDisplay(counts));
+    // Any population, clamped to 0..100,000, and a second test on its positives.
+    int population = 0;
+    std::memcpy(&population, data, std::min(size, sizeof population));
+    const ProportionInputs inputs{values[0], values[1], values[2]};
+    const NaturalFrequencies counts = computeFrequencies(inputs, population);
+    require(consistent(counts, std::clamp(population, 0, 100000)));
+    require(!negativePredictiveValueTexts(counts).ratioCaption.empty());
+    const SecondTestResult second = applySecondTest(inputs, counts, {values[2], values[1]});
+    require(consistent(second.retested, -1));
+    require(second.retested.withCondition == counts.truePositives &&
+            second.retested.withoutCondition == counts.falsePositives);
+    require(!formatProportion(values[1], 4).empty());
+
+    NaturalFrequencies raw;
+    std::memcpy(&raw, data, std::min(size, sizeof raw));
+    (void)buildSymbolTable(raw);
+    checkDisplay(buildFrequencyDisplay(raw));
 }
 
 } // namespace

@@ -266,6 +266,63 @@ TEST(FormatProportion, RoundsEveryRatioOfCountsOnItsExactValue) {
     EXPECT_EQ(failures, 0);
 }
 
+struct DecimalsCase {
+    const char* label;
+    double value;
+    int decimals;
+    std::string expected;
+};
+
+void PrintTo(const DecimalsCase& c, std::ostream* os) {
+    *os << c.label << " to " << c.decimals;
+}
+
+class FormatProportionDecimalsTest : public ::testing::TestWithParam<DecimalsCase> {};
+
+TEST_P(FormatProportionDecimalsTest, ShowsTheDecimalsAsked) {
+    EXPECT_EQ(formatProportion(GetParam().value, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatProportionDecimalsTest,
+    ::testing::Values(
+        DecimalsCase{"67/117", 67.0 / 117, 4, ".5726"}, DecimalsCase{"1/16", 1.0 / 16, 4, ".0625"},
+        DecimalsCase{"1/32", 1.0 / 32, 4, ".0313"}, DecimalsCase{"1/16", 1.0 / 16, 3, ".063"},
+        DecimalsCase{"0.00005", 0.00005, 4, ".0001"}, DecimalsCase{"0.99995", 0.99995, 4, "1.0000"},
+        DecimalsCase{"0.9999499", 0.9999499, 4, ".9999"}, DecimalsCase{"1", 1.0, 4, "1.0000"},
+        DecimalsCase{"0", 0.0, 4, ".0000"}, DecimalsCase{"NaN", nan, 4, "n/a"},
+        DecimalsCase{"10/91", 10.0 / 91, 2, ".11"}, DecimalsCase{"1340", 1340.0, 2, "1340.00"},
+        DecimalsCase{"2.5", 2.5, 0, "3"}, DecimalsCase{"0.4", 0.4, 0, "0"},
+        DecimalsCase{"-0.25", -0.25, 1, "-.3"},
+        DecimalsCase{"1e17", 1e17, 4, "100000000000000000.0000"},
+        DecimalsCase{".9999 x .9999", 0.9999 * 0.9999, 8, ".99980001"},
+        DecimalsCase{"1e-9", 1e-9, 8, ".00000000"}));
+
+struct ShortestCase {
+    double value;
+    const char* expected;
+};
+
+void PrintTo(const ShortestCase& c, std::ostream* os) {
+    *os << c.expected;
+}
+
+class FormatProportionUpToTest : public ::testing::TestWithParam<ShortestCase> {};
+
+TEST_P(FormatProportionUpToTest, DropsTrailingZeros) {
+    EXPECT_EQ(formatProportionUpTo(GetParam().value, 8), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatProportionUpToTest,
+                         ::testing::Values(ShortestCase{0.5, ".5"}, ShortestCase{0.0005, ".0005"},
+                                           // .8 x .8 is 0.6400000000000001 as a double.
+                                           ShortestCase{0.8 * 0.8, ".64"},
+                                           ShortestCase{1.0 - (1.0 - 0.95) * (1.0 - 0.999),
+                                                        ".99995"},
+                                           ShortestCase{0.9 * 0.8, ".72"}, ShortestCase{1.0, "1"},
+                                           ShortestCase{0.0, "0"}, ShortestCase{1e-9, "0"},
+                                           ShortestCase{20.0, "20"}, ShortestCase{nan, "n/a"}));
+
 struct CountCase {
     double count;
     std::string expected;
