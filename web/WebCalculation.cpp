@@ -3,8 +3,8 @@
 #include "engine/Constants.h"
 #include "engine/DisplayBuilder.h"
 #include "engine/FrequencyCounts.h"
+#include "engine/InputCheck.h"
 #include "engine/NumberFormat.h"
-#include "engine/WebInputCheck.h"
 
 #include <utility>
 #include <variant>
@@ -38,7 +38,7 @@ std::string caseSymbols() {
 WebCalculation calculate(std::string_view prevalence, std::string_view sensitivity,
                          std::string_view specificity) {
     WebCalculation result;
-    const auto checked = checkWebInputs(prevalence, sensitivity, specificity);
+    const auto checked = checkInputs(prevalence, sensitivity, specificity);
     if (const auto* refusal = std::get_if<ValidationFailure>(&checked)) {
         result.field = static_cast<int>(refusal->field);
         return result;

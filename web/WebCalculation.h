@@ -31,8 +31,7 @@ struct WebCalculation {
 // positives, false negatives, false positives, true negatives), parted by blanks.
 std::string caseSymbols();
 
-// The engine's check (the web's: up to four decimals), counts among 1,000
-// and display for the three field texts.
+// The engine's check, counts and display for the three field texts.
 WebCalculation calculate(std::string_view prevalence, std::string_view sensitivity,
                          std::string_view specificity);
 
