@@ -166,11 +166,18 @@ ControlWnd::ControlWnd(QWidget* parent)
     }
     // Tab scrolls the field it reaches into view by itself; a focus the
     // window sets (after a refusal, Clear, Alt+R) must come into view too.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (m_scroller != nullptr && now != nullptr && m_client->isAncestorOf(now)) {
-            m_scroller->ensureWidgetVisible(now);
-        }
-    });
+    m_focusFollower =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (m_scroller != nullptr && now != nullptr && m_client->isAncestorOf(now)) {
+                m_scroller->ensureWidgetVisible(now);
+            }
+        });
+}
+
+ControlWnd::~ControlWnd() {
+    // The focus moves while the base class takes the controls down, when
+    // this window's own members are gone.
+    disconnect(m_focusFollower);
 }
 
 QPixmap ControlWnd::Emblem550() {

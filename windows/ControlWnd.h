@@ -29,6 +29,7 @@ public:
     // with the line break that ends every message.
     static QString refusalMessage(tallyglass::ProportionField field);
     explicit ControlWnd(QWidget* parent = nullptr);
+    ~ControlWnd() override;
 
     QLineEdit* prevFld() const { return m_prevFld; }
     QLabel* RxxText() const { return m_rxxText; }
@@ -129,5 +130,6 @@ private:
     QLabel* m_note = nullptr;
     QLabel* m_ppTxt = nullptr;
     Announcer* m_resultNotice = nullptr;
-    QString m_resultMessage; // what was announced for the result on show
+    QString m_resultMessage;                 // what was announced for the result on show
+    QMetaObject::Connection m_focusFollower; // brings the focused control into view
 };
