@@ -2,6 +2,7 @@
 
 #include "engine/Constants.h"
 #include "engine/NumberFormat.h"
+#include "engine/RatioCaption.h"
 
 #include <algorithm>
 #include <string>
@@ -91,20 +92,6 @@ std::string symbolTextOf(const SymbolTable& table, int withCondition) {
     return text;
 }
 
-std::string ratioCaptionOf(const Layout& layout) {
-    const std::string positives = formatCount(layout.truePositives);
-    const std::string falsePositives = formatCount(layout.falsePositives);
-    std::string caption;
-    caption.reserve(2 * positives.size() + falsePositives.size() + 12);
-    caption.append(positives)
-        .append(" \xC3\xB7 (") // U+00F7 division sign
-        .append(positives)
-        .append(" + ")
-        .append(falsePositives)
-        .append(")");
-    return caption;
-}
-
 } // namespace
 
 SymbolTable buildSymbolTable(const NaturalFrequencies& counts) {
@@ -137,7 +124,7 @@ FrequencyDisplay buildFrequencyDisplay(const NaturalFrequencies& counts) {
                                                          (layout.withCondition - 1) / symbolsPerRow
                                                    : 0;
     display.predictiveValueText = formatProportion(positivePredictiveValue(shown));
-    display.ratioCaption = ratioCaptionOf(layout);
+    display.ratioCaption = ratioCaption(layout.truePositives, layout.falsePositives);
     return display;
 }
 
