@@ -21,10 +21,6 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     return field != nullptr ? new AccessibleLineEdit(field) : nullptr;
 }
 
-bool isSpace(QChar c) {
-    return c.isSpace();
-}
-
 } // namespace
 
 void AccessibleLineEdit::answerFor(const char* className) {
@@ -180,7 +176,7 @@ AccessibleLineEdit::spanAt(int offset, QAccessible::TextBoundaryType boundaryTyp
         // the text, the word is the last one.
         const int at = std::min(offset, length - 1);
         const auto startsWord = [&text](int i) {
-            return i == 0 || (!isSpace(text.at(i)) && isSpace(text.at(i - 1)));
+            return i == 0 || (!text.at(i).isSpace() && text.at(i - 1).isSpace());
         };
         int start = at;
         while (!startsWord(start)) {

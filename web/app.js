@@ -242,10 +242,16 @@ function showScrollCue() {
 }
 new ResizeObserver(showScrollCue).observe(byId('ddBox'));
 
-function toggle(buttonId, className) {
+// Presses or releases a toggle button; its new state.
+function flip(buttonId) {
   const button = byId(buttonId);
   const on = button.getAttribute('aria-pressed') !== 'true';
   button.setAttribute('aria-pressed', String(on));
+  return on;
+}
+
+function toggle(buttonId, className) {
+  const on = flip(buttonId);
   document.documentElement.classList.toggle(className, on);
   showScrollCue();
   // Switched on, the large view brings the grid into the window.
@@ -267,9 +273,7 @@ document.addEventListener('keydown', (event) => {
 
 // The grid's symbols reach a screen reader only when asked for.
 byId('walkBtn').addEventListener('click', () => {
-  const walking = byId('walkBtn').getAttribute('aria-pressed') !== 'true';
-  byId('walkBtn').setAttribute('aria-pressed', String(walking));
-  byId('ddFld').setAttribute('aria-hidden', String(!walking));
+  byId('ddFld').setAttribute('aria-hidden', String(!flip('walkBtn')));
 });
 
 byId('clearBtn').addEventListener('click', () => {
